@@ -22,14 +22,7 @@ void GildcrestRecalculation(benchmark::State& state)
                                            12.5, 9.95, gildcrest::TCommissionType::ctFee};
         const gildcrest::TTradeResult result = gildcrest::CalcTrade(input);
         benchmark::DoNotOptimize(result);
-        gildcrest::ChartInputs chartInputs;
-        chartInputs.buyPrice = input.BuyPrice;
-        chartInputs.shares = input.Shares;
-        chartInputs.buyCommission = input.BuyCommission;
-        chartInputs.sellPrice = input.SellPrice;
-        chartInputs.sellCommission = input.SellCommission;
-        chartInputs.increment = increment;
-        gildcrest::fillChart(chart, chartInputs, locale);
+        gildcrest::fillChart(chart, input, increment, locale);
         benchmark::DoNotOptimize(chart);
     }
 }

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setObjectName(QStringLiteral("EmptyWindow"));
     window.resize(620, 400);
-    common::reportFirstPaint(&window);
+    common::reportFirstPaint(&window, QCoreApplication::applicationName());
     window.show();
     return QApplication::exec();
 }

@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     window.menuBar()->addMenu(QStringLiteral("&Help"));
     window.setCentralWidget(new QLabel(QStringLiteral("Quintmoor Software, LLC")));
     window.resize(620, 400);
-    common::reportFirstPaint(&window);
+    common::reportFirstPaint(&window, QCoreApplication::applicationName());
     window.show();
     return QApplication::exec();
 }

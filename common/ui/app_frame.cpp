@@ -1,5 +1,6 @@
 #include "app_frame.h"
 
+#include "faults.h"
 #include "message_seam.h"
 #include "program_style.h"
 
@@ -68,6 +69,23 @@ void AppFrame::rethrowPending()
         std::rethrow_exception(std::exchange(pending_, nullptr));
 }
 
+void AppFrame::runEveryStep(std::initializer_list<std::function<void()>> steps)
+{
+    std::exception_ptr firstError;
+    for (const std::function<void()>& step : steps) {
+        try {
+            change(step);
+        } catch (const ArithmeticFault&) {
+            // The state that failed is the state this run replaces.
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
 void AppFrame::setExceptionHandler(QObject* owner, ExceptionHandler handler)
 {
     exceptionHandler_ = std::move(handler);
@@ -91,7 +109,12 @@ void AppFrame::report(std::exception_ptr error)
             // A failing error handler must not escape into Qt either.
         }
     }
-    showInformation(nullptr, QStringLiteral("An unidentified error has occurred."));
+    showUnidentifiedError(nullptr);
+}
+
+void AppFrame::showUnidentifiedError(QWidget* parent)
+{
+    showInformation(parent, QStringLiteral("An unidentified error has occurred."));
 }
 
 void AppFrame::showInformation(QWidget* parent, const QString& text)
@@ -114,6 +137,17 @@ bool AppFrame::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool isArithmeticFault(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ArithmeticFault&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 QString longHint(const QString& hint)

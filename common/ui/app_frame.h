@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -21,9 +22,11 @@ class MessageSeam;
 // Handlers nest: a result field written by one handler runs another handler
 // from inside Qt's signal delivery. An exception must never unwind through
 // Qt's frames, so the guard catches everything; a nested handler's error is
-// parked here, and the outer handler's code rethrows it right after the call
-// that emitted the signal (rethrowPending), so that it ends the outer
-// handler too. Only the outermost guard reports, exactly once.
+// parked here. A handler makes every change that can run other handlers (a
+// field's new value, a focus move, a checked button, a page switch) through
+// change(), which rethrows the parked error right after the change, so that
+// it ends the outer handler too. Only the outermost guard reports, exactly
+// once.
 class AppFrame : public QObject {
     Q_OBJECT
 
@@ -41,8 +44,21 @@ public:
         return [this, handler](auto&&...) { guard(handler); };
     }
 
-    // Rethrows the error of a nested handler, if one is parked.
-    void rethrowPending();
+    // Makes a change that may run nested handlers, then rethrows the first
+    // error that one of them raised: the one way for a handler to change
+    // what other handlers watch.
+    template <class Change>
+    void change(Change&& makeChange)
+    {
+        makeChange();
+        rethrowPending();
+    }
+
+    // Runs every step even when the handlers that a step runs fail on the
+    // state the earlier steps are replacing: an arithmetic fault raised
+    // inside a step ends no step. Any other error is rethrown once every
+    // step has run.
+    void runEveryStep(std::initializer_list<std::function<void()>> steps);
 
     // The main window's handler for every error that escapes a handler.
     // Removed again when `owner` is destroyed.
@@ -52,6 +68,8 @@ public:
     void setLocale(const LocaleRecord& locale) { locale_ = locale; }
 
     void showInformation(QWidget* parent, const QString& text);
+    // The message for every error that is not an arithmetic fault.
+    void showUnidentifiedError(QWidget* parent);
     // nullptr returns to the real message boxes.
     void setMessageSeam(MessageSeam* seam) { seam_ = seam; }
 
@@ -66,6 +84,7 @@ signals:
 
 private:
     AppFrame();
+    void rethrowPending();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void report(std::exception_ptr error);
 
@@ -77,6 +96,9 @@ private:
     int loopLevel_ = 0; // the event loop that the outermost guard runs in
     std::exception_ptr pending_;
 };
+
+// An arithmetic fault: an amount beyond the range of a double.
+bool isArithmeticFault(std::exception_ptr error);
 
 // The long part of a hint: the text after a '|', or the whole hint.
 QString longHint(const QString& hint);

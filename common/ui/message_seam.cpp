@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -18,6 +20,16 @@ QSize expectedFrame(const QWidget* parent)
     return shown ? shown->frameGeometry().size() - shown->geometry().size() : QSize(0, 0);
 }
 
+// The splash stays above every window while it is on show; a message that
+// start-up raises meanwhile must not hide beneath it.
+bool stayOnTopWindowShown()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(), [](const QWidget* top) {
+        return top->isVisible() && top->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 class ScreenMessages final : public MessageSeam {
 public:
     void information(QWidget* parent, const QString& text) override
@@ -27,6 +39,7 @@ public:
         QString shown = text;
         shown.remove(QLatin1Char('\r'));
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), shown, QMessageBox::Ok, parent);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTopWindowShown());
         box.adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             box.move(centredOnScreen(screen->geometry().size(), box.size() + expectedFrame(parent)));

@@ -1,26 +1,20 @@
 #include "numeric_edit.h"
 
 #include "app_frame.h"
+#include "pasted_number.h"
 #include "text_formats.h"
 
-#include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QValidator>
 
 namespace common {
 
+// Digits, one decimal separator and at most the field's decimals, with a
+// leading minus where the field takes one. Refused edits beep (EntryField).
 class NumericEdit::TextValidator final : public QValidator {
 public:
     explicit TextValidator(NumericEdit* field) : QValidator(field), field_(*field) {}
 
-    State validate(QString& input, int&) const override
-    {
-        if (isAcceptable(input))
-            return Acceptable;
-        QApplication::beep();
-        return Invalid;
-    }
+    State validate(QString& input, int&) const override { return isAcceptable(input) ? Acceptable : Invalid; }
 
 private:
     bool isAcceptable(const QString& input) const
@@ -30,9 +24,12 @@ private:
         if (field_.takesLeadingMinus() && input.startsWith(QLatin1Char('-')))
             pos = 1;
         bool seenSeparator = false;
+        int decimals = 0;
         while (pos < input.size()) {
             const QChar c = input[pos];
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+                if (seenSeparator)
+                    ++decimals;
                 ++pos;
             } else if (!seenSeparator && field_.decimals() > 0 && QStringView(input).sliced(pos).startsWith(separator)) {
                 seenSeparator = true;
@@ -41,23 +38,16 @@ private:
                 return false;
             }
         }
-        return true;
+        // The field never holds more decimals than it shows: a typed digit
+        // beyond them would be lost at the next rewrite of the text.
+        return decimals <= field_.decimals();
     }
 
     const NumericEdit& field_;
 };
 
-namespace {
-
-bool isKeypadDecimalKey(const QKeyEvent* event)
-{
-    return event->modifiers().testFlag(Qt::KeypadModifier)
-           && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
-}
-
-} // namespace
-
-NumericEdit::NumericEdit(int decimals, QWidget* parent) : QLineEdit(parent), decimals_(decimals)
+NumericEdit::NumericEdit(int decimals, QWidget* parent)
+    : EntryField(ClickEntry::PlacesCaret, parent), decimals_(decimals)
 {
     setValidator(new TextValidator(this));
     showProgramText(numericFieldText(0.0, decimals_, AppFrame::instance().locale()));
@@ -95,8 +85,7 @@ void NumericEdit::setValue(double value)
     const QString newText = numericFieldText(value, decimals_, AppFrame::instance().locale());
     if (newText == text())
         return;
-    showProgramText(newText);
-    AppFrame::instance().rethrowPending();
+    AppFrame::instance().change([&] { showProgramText(newText); });
 }
 
 void NumericEdit::showProgramText(const QString& text)
@@ -131,28 +120,15 @@ void NumericEdit::makeResultField()
     setPalette(look);
 }
 
-void NumericEdit::focusInEvent(QFocusEvent* event)
+std::optional<QString> NumericEdit::pastedText(QStringView clip) const
 {
-    QLineEdit::focusInEvent(event);
-    // Entered by the keyboard, by the program or with the window's first
-    // activation: typing replaces the value. A mouse click leaves the caret
-    // where it clicked; coming back to the window or from a menu keeps the
-    // selection as it was.
-    const Qt::FocusReason reason = event->reason();
-    const bool returning = (reason == Qt::ActiveWindowFocusReason && enteredBefore_) || reason == Qt::PopupFocusReason;
-    if (reason != Qt::MouseFocusReason && !returning)
-        selectAll();
-    enteredBefore_ = true;
-}
-
-void NumericEdit::keyPressEvent(QKeyEvent* event)
-{
-    // The keypad's decimal key types the locale's separator, as on a calculator.
-    if (isKeypadDecimalKey(event) && !isReadOnly()) {
-        insert(AppFrame::instance().locale().decimalSeparator);
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    // The minus of a pasted number is the user's, so only a field with
+    // negatives takes one.
+    const LocaleRecord& locale = AppFrame::instance().locale();
+    const std::optional<double> number = pastedNumber(clip, locale, decimals_);
+    if (!number || (*number < 0 && !acceptsNegative_))
+        return std::nullopt;
+    return numericFieldText(*number, decimals_, locale);
 }
 
 } // namespace common

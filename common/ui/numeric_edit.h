@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QLineEdit>
+#include "field_entry.h"
 
 namespace common {
 
 // An entry or result field that holds a number with a fixed count of
-// decimals (0 to 9). Only digits and one decimal separator can be typed or
-// pasted (and a leading minus where negatives are allowed); anything else is
-// refused with a beep. A negative value the program writes into a field
-// without negatives keeps its minus while the user edits the rest. The value
-// is read by parsing the text.
-class NumericEdit : public QLineEdit {
+// decimals (0 to 9). Only digits, one decimal separator and at most the
+// field's count of decimals can be typed (and a leading minus where
+// negatives are allowed); anything else is refused with a beep. A number
+// pasted in the locale's number or money form enters its value in the
+// field's form (see EntryField). A negative value the program writes into a
+// field without negatives keeps its minus while the user edits the rest.
+// The value is read by parsing the text.
+//
+// Entered by the keyboard or by the program the whole text is selected; a
+// click places the caret. A text too wide for the field is drawn smaller
+// while the field is not being edited (a result field never is), with the
+// whole text as its tool tip.
+class NumericEdit : public EntryField {
     Q_OBJECT
 
 public:
@@ -34,12 +41,11 @@ public:
     void makeResultField();
 
 signals:
-    // Any change of the text, typed or set by the program.
+    // Any change of the text, typed, pasted or set by the program.
     void changed();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    std::optional<QString> pastedText(QStringView clip) const override;
 
 private:
     class TextValidator;
@@ -50,7 +56,6 @@ private:
     int decimals_;
     bool acceptsNegative_ = false;
     bool programWroteMinus_ = false;
-    bool enteredBefore_ = false;
 };
 
 } // namespace common

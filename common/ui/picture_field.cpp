@@ -3,17 +3,17 @@
 #include "app_frame.h"
 #include "exit_watch.h"
 #include "faults.h"
+#include "pasted_number.h"
+#include "picture_entry.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -22,10 +22,6 @@ namespace common {
 
 namespace {
 
-// QLineEdit keeps this many pixels between its contents' edges and its
-// text line, and one more pixel of that line for the caret after the text.
-constexpr int kLineEditInnerMargin = 2;
-constexpr int kCaretAfterText = 1;
 // QLineEdit's cursor rectangle reaches this many pixels left of the caret.
 constexpr int kCaretRectLead = 5;
 
@@ -38,38 +34,6 @@ const LocaleRecord& regionalSettings()
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Cash to pay down or invest is never negative; a debt's interest or an
-// investment's return can be (a losing investment).
-bool acceptsNegative(const Picture& picture)
-{
-    return !picture.currency;
-}
-
-qsizetype commonPrefixLength(QStringView a, QStringView b)
-{
-    qsizetype length = 0;
-    while (length < a.size() && length < b.size() && a[length] == b[length])
-        ++length;
-    return length;
-}
-
-// The length of the grouping separator at the start of `rest`, or 0. Where
-// the locale groups with a (non-breaking) space, a plain blank will do.
-qsizetype groupingSeparatorLength(QStringView rest)
-{
-    const QString& separator = regionalSettings().thousandsSeparator;
-    if (!separator.isEmpty() && rest.startsWith(separator))
-        return separator.size();
-    const bool spaceGrouping = separator.size() == 1 && separator[0].isSpace();
-    return spaceGrouping && rest.startsWith(QLatin1Char(' ')) ? 1 : 0;
-}
-
-bool isKeypadDecimalKey(const QKeyEvent* event)
-{
-    return event->modifiers().testFlag(Qt::KeypadModifier)
-           && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
 }
 
 bool isInsertKey(const QKeyEvent* event)
@@ -91,25 +55,9 @@ QString typedText(const QKeyEvent* event)
 
 } // namespace
 
-// What a picture field's text may become by typing, pasting or dropping;
-// anything else is refused with a beep. The rules let a user edit the text
-// that the field shows in place, not only type a fresh number:
-//
-//   - before the number: fill blanks, the currency symbol (cash pictures)
-//     and a minus sign (pictures without a currency symbol); a symbol of
-//     several characters may stand half-typed while it is being edited;
-//   - the integer part: digits, at most as many as the picture holds, and
-//     in grouped pictures the locale's thousands separator anywhere among
-//     them (it is ignored when the text is read, and put in its places when
-//     the field is left);
-//   - one decimal separator of the locale, then at most the picture's
-//     decimals (the keypad's decimal key types the separator);
-//   - nothing after the number.
-//
-// A lone minus or separator is allowed while typing; it is not a number, so
-// leaving the field with it shows the error look. The program's own text
-// (set with setValue) stands even where it breaks the rules, for a value
-// too large for the picture; an edit of it is held to them.
+// What can be typed, pasted or dropped: pictureEntryState's rules. The
+// program's own text (set with setValue) stands even where it breaks them,
+// for a value too large for the picture; an edit of it is held to them.
 class PictureKeystrokes final : public QValidator {
 public:
     PictureKeystrokes(const Picture& picture, QObject* parent) : QValidator(parent), picture_(picture) {}
@@ -121,75 +69,18 @@ public:
     {
         if (input == programText_)
             return Acceptable;
-        return check(input);
+        switch (pictureEntryState(input, picture_, regionalSettings())) {
+        case EntryState::Acceptable:
+            return Acceptable;
+        case EntryState::Intermediate:
+            return Intermediate;
+        case EntryState::Invalid:
+            break;
+        }
+        return Invalid;
     }
 
 private:
-    State check(QStringView text) const
-    {
-        const LocaleRecord& record = regionalSettings();
-        qsizetype pos = 0;
-        bool signSeen = false;
-        bool symbolSeen = false;
-        bool symbolComplete = true;
-        while (pos < text.size()) {
-            const QStringView rest = text.sliced(pos);
-            if (rest[0] == QLatin1Char(' ')) {
-                ++pos;
-            } else if (rest[0] == QLatin1Char('-') && acceptsNegative(picture_) && !signSeen) {
-                signSeen = true;
-                ++pos;
-            } else if (const qsizetype matched = symbolLength(rest); matched > 0 && !symbolSeen) {
-                symbolSeen = true;
-                symbolComplete = matched == record.currencySymbol.size();
-                pos += matched;
-            } else {
-                break;
-            }
-        }
-
-        int integerDigits = 0;
-        while (pos < text.size()) {
-            if (isAsciiDigit(text[pos])) {
-                ++integerDigits;
-                ++pos;
-            } else if (const qsizetype grouping = picture_.grouped ? groupingSeparatorLength(text.sliced(pos)) : 0) {
-                pos += grouping;
-            } else {
-                break;
-            }
-        }
-        if (integerDigits > picture_.integerDigits)
-            return Invalid;
-
-        int decimals = 0;
-        bool separatorSeen = false;
-        if (picture_.decimals > 0 && text.sliced(pos).startsWith(record.decimalSeparator)) {
-            separatorSeen = true;
-            pos += record.decimalSeparator.size();
-            while (pos < text.size() && isAsciiDigit(text[pos])) {
-                ++decimals;
-                ++pos;
-            }
-        }
-        if (decimals > picture_.decimals || pos < text.size())
-            return Invalid;
-
-        const bool digitless = integerDigits + decimals == 0;
-        if (!symbolComplete || (digitless && (signSeen || separatorSeen)))
-            return Intermediate;
-        return Acceptable;
-    }
-
-    // How much of the currency symbol starts `rest`: all of it, or the part
-    // of a longer symbol that is being typed or deleted.
-    qsizetype symbolLength(QStringView rest) const
-    {
-        if (!picture_.currency)
-            return 0;
-        return commonPrefixLength(rest, regionalSettings().currencySymbol);
-    }
-
     const Picture picture_;
     QString programText_;
 };
@@ -231,14 +122,14 @@ public:
 };
 
 PictureField::PictureField(QStringView pattern, QWidget* parent)
-    : QLineEdit(parent), picture_(parsePicture(pattern)), keystrokes_(new PictureKeystrokes(picture_, this))
+    : EntryField(ClickEntry::SelectsWholeText, parent), picture_(parsePicture(pattern)),
+      keystrokes_(new PictureKeystrokes(picture_, this))
 {
     setStyle(PictureFieldStyle::instance());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(keystrokes_);
     showText(pictureText(0.0, picture_, regionalSettings()));
 
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     connect(this, &QLineEdit::textChanged, this, &PictureField::clearErrorOnceMended);
     connect(this, &QLineEdit::cursorPositionChanged, this, &PictureField::caretChanged);
     connect(this, &QLineEdit::selectionChanged, this, &PictureField::caretChanged);
@@ -258,8 +149,7 @@ double PictureField::value() const
 
 void PictureField::setValue(double value)
 {
-    showText(pictureText(value, picture_, regionalSettings()));
-    AppFrame::instance().rethrowPending();
+    AppFrame::instance().change([&] { showText(pictureText(value, picture_, regionalSettings())); });
 }
 
 bool PictureField::isInError() const
@@ -340,27 +230,13 @@ void PictureField::applyLook()
     setPalette(look);
 }
 
-bool PictureField::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && !textFitsField()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this, rect());
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
 void PictureField::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
     // However the field is entered, typing replaces the value. Coming back
     // from another window or from a menu is no entry: the selection and the
     // caret stay as they were.
-    const Qt::FocusReason reason = event->reason();
-    const bool returning = (reason == Qt::ActiveWindowFocusReason && enteredBefore_) || reason == Qt::PopupFocusReason;
-    if (!returning)
-        selectAll();
-    enteredByPress_ = reason == Qt::MouseFocusReason;
-    enteredBefore_ = true;
+    EntryField::focusInEvent(event);
+    enteredByPress_ = event->reason() == Qt::MouseFocusReason;
     caretChanged();
 }
 
@@ -375,7 +251,7 @@ void PictureField::focusOutEvent(QFocusEvent* event)
 void PictureField::keyPressEvent(QKeyEvent* event)
 {
     if (isReadOnly()) {
-        QLineEdit::keyPressEvent(event);
+        EntryField::keyPressEvent(event);
         return;
     }
     if (isInsertKey(event)) {
@@ -384,12 +260,13 @@ void PictureField::keyPressEvent(QKeyEvent* event)
         update();
         return;
     }
+    // Pasting and the keypad's decimal key are the shared rules'.
     const QString typed = typedText(event);
-    if (!typed.isEmpty() && (overwriteMode_ || isKeypadDecimalKey(event))) {
+    if (!typed.isEmpty() && overwriteMode_) {
         type(typed);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    EntryField::keyPressEvent(event);
 }
 
 void PictureField::mousePressEvent(QMouseEvent* event)
@@ -402,6 +279,26 @@ void PictureField::mousePressEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+std::optional<QString> PictureField::pastedText(QStringView clip) const
+{
+    // Through the picture, and only where that fits it: a number with more
+    // integer digits or decimals than it holds, or a negative amount of
+    // cash, is refused as its typing would be.
+    const LocaleRecord& locale = regionalSettings();
+    const std::optional<double> number = pastedNumber(clip, locale, picture_.decimals);
+    if (!number)
+        return std::nullopt;
+    const QString shown = pictureText(*number, picture_, locale);
+    if (pictureEntryState(shown, picture_, locale) != EntryState::Acceptable)
+        return std::nullopt;
+    return shown;
+}
+
+void PictureField::typeText(const QString& text)
+{
+    type(text);
 }
 
 void PictureField::type(const QString& typed)
@@ -446,56 +343,12 @@ void PictureField::overwriteWith(const QString& typed)
     insert(typed);
 }
 
-QRect PictureField::textBox() const
-{
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    const QRect contents =
-        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-    // Room for glyphs that reach beyond their advance, as QLineEdit keeps it.
-    const QFontMetrics metrics = fontMetrics();
-    const int leftOverhang = std::max(0, -metrics.minLeftBearing());
-    const int rightOverhang = std::max(0, -metrics.minRightBearing());
-    return contents.adjusted(kLineEditInnerMargin + leftOverhang, 0,
-                             -(kLineEditInnerMargin + kCaretAfterText + rightOverhang), 0);
-}
-
-bool PictureField::textFitsField() const
-{
-    return qRound(QFontMetricsF(font()).horizontalAdvance(text())) <= textBox().width();
-}
-
 void PictureField::paintEvent(QPaintEvent* event)
 {
-    // QLineEdit scrolls a text wider than the field so that the caret shows:
-    // a large amount would lose its first digits and look like a smaller
-    // one. Unless the user is editing it, such a text is narrowed to fit.
-    if (!hasFocus() && !textFitsField()) {
-        paintNarrowedText();
-        return;
-    }
-    QLineEdit::paintEvent(event);
+    // Drawn smaller when too wide, unless the user is editing it (EntryField).
+    EntryField::paintEvent(event);
     if (showsBlockCaret() && caretOn_)
         paintBlockCaret();
-}
-
-void PictureField::paintNarrowedText()
-{
-    QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-
-    // Laid out as QLineEdit lays out a right-aligned text that fits: on the
-    // same baseline (vertically centred) and ending where it would end.
-    const QRect box = textBox();
-    const QFontMetricsF metrics(font());
-    const qreal textWidth = metrics.horizontalAdvance(text());
-    const int top = box.y() + (box.height() - fontMetrics().height() + 1) / 2;
-    painter.translate(box.x() + box.width(), top + metrics.ascent());
-    painter.scale(box.width() / textWidth, 1.0);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QPointF(-textWidth, 0), text());
 }
 
 bool PictureField::showsBlockCaret() const

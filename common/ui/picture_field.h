@@ -1,8 +1,8 @@
 #pragma once
 
+#include "field_entry.h"
 #include "picture_format.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 namespace common {
@@ -15,13 +15,15 @@ class PictureKeystrokes;
 // rejected keystroke beeps, Insert switches between insert and overwrite.
 // A text that is not a number shows a red background until it is mended.
 //
-// What can be typed or pasted is listed with PictureKeystrokes in
-// picture_field.cpp. Leaving the field for another control of the window
+// What can be typed is pictureEntryState's rules (picture_entry.h); a
+// number pasted in the locale's number or money form that its plain
+// insertion would break enters through the picture, where it fits it (see
+// EntryField). Leaving the field for another control of the window
 // rewrites a number through the picture ("1500" becomes "    $1,500.00").
 // A text wider than the field (a value too large for the picture) is drawn
-// narrowed to fit whenever the field is not being edited, and its tool tip
+// smaller to fit whenever the field is not being edited, and its tool tip
 // shows it at full size.
-class PictureField : public QLineEdit {
+class PictureField : public EntryField {
     Q_OBJECT
 
 public:
@@ -43,7 +45,9 @@ public:
 private:
     friend class PictureFieldStyle;
 
-    bool event(QEvent* event) override;
+    std::optional<QString> pastedText(QStringView clip) const override;
+    void typeText(const QString& text) override;
+
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,10 +63,6 @@ private:
     void type(const QString& typed);
     void overwriteWith(const QString& typed);
 
-    QRect textBox() const;
-    bool textFitsField() const;
-    void paintNarrowedText();
-
     bool showsBlockCaret() const;
     void paintBlockCaret();
     void caretChanged();
@@ -74,7 +74,6 @@ private:
     bool overwriteMode_ = false;
     bool inError_ = false;
     bool resultField_ = false;
-    bool enteredBefore_ = false;
     // Entered by a mouse press, which is still to come to the field.
     bool enteredByPress_ = false;
 };

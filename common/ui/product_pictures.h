@@ -6,10 +6,11 @@
 
 namespace common {
 
-// The product pictures of the splash screens and about boxes at the given
-// size, sharp for the screen's pixel density: "gildcrest" and "fernwick"
-// (300 x 162, with the product name), "fernwick-emblem" (144 x 155, the
-// picture beside fernwick's about text). An unknown name gives a null pixmap.
+// A product picture of the splash screens and about boxes, named after its
+// drawing (pictures/<name>.svg of the program), at the given size and sharp
+// for the screen's pixel density. Each program bakes its own pictures into
+// ":/pictures" at the sizes it shows them; any other size is scaled from the
+// bake with the most pixels. An unknown name gives a null pixmap.
 QPixmap productPicture(const QString& name, const QSize& size);
 
 // The same for a screen of the given pixel density.

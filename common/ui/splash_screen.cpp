@@ -128,18 +128,18 @@ void TSplashScreen::Timer1Timer()
     close();
 }
 
-TSplashScreen* showSplashScreen(const SplashSettings& settings)
+TSplashScreen* showSplashScreen(const SplashSettings& settings, const QString& applicationTitle)
 {
     auto* splash = new TSplashScreen(settings);
-    reportFirstPaint(splash);
+    reportFirstPaint(splash, applicationTitle);
     splash->showAndPaint();
     return splash;
 }
 
-void showMainWindow(QWidget& mainWindow)
+void showMainWindow(QWidget& mainWindow, const QString& applicationTitle)
 {
     centreOnScreen(mainWindow);
-    reportFirstPaint(&mainWindow);
+    reportFirstPaint(&mainWindow, applicationTitle);
     mainWindow.show();
 }
 

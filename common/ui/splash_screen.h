@@ -52,11 +52,11 @@ private:
 
 // The first step of both programs' start-up: the splash, on the screen and
 // painted. The splash deletes itself when its timer closes it.
-TSplashScreen* showSplashScreen(const SplashSettings& settings);
+TSplashScreen* showSplashScreen(const SplashSettings& settings, const QString& applicationTitle);
 
 // The last step before the message loop: the main window, centred on the
 // screen and shown.
-void showMainWindow(QWidget& mainWindow);
+void showMainWindow(QWidget& mainWindow, const QString& applicationTitle);
 
 // With QUINTMOOR_REPORT_FIRST_PAINT set in the environment, prints
 // "first paint: <window's object name> (<application title>)" on standard
@@ -64,14 +64,14 @@ void showMainWindow(QWidget& mainWindow);
 // benchmark times the programs by that line from outside; without the
 // variable nothing is watched. Inline, so that the benchmark's empty window
 // reports the same way without linking the programs' frame.
-inline void reportFirstPaint(QWidget* window)
+inline void reportFirstPaint(QWidget* window, const QString& applicationTitle)
 {
     if (!qEnvironmentVariableIsSet("QUINTMOOR_REPORT_FIRST_PAINT"))
         return;
 
     class FirstPaintReport final : public QObject {
     public:
-        using QObject::QObject;
+        FirstPaintReport(QWidget* window, const QString& title) : QObject(window), title_(title) {}
 
         bool eventFilter(QObject* watched, QEvent* event) override
         {
@@ -82,8 +82,7 @@ inline void reportFirstPaint(QWidget* window)
                 QMetaObject::invokeMethod(
                     this,
                     [this, name = watched->objectName()] {
-                        std::fprintf(stderr, "first paint: %s (%s)\n", qPrintable(name),
-                                     qPrintable(QGuiApplication::applicationDisplayName()));
+                        std::fprintf(stderr, "first paint: %s (%s)\n", qPrintable(name), qPrintable(title_));
                         std::fflush(stderr);
                         deleteLater();
                     },
@@ -91,8 +90,11 @@ inline void reportFirstPaint(QWidget* window)
             }
             return false;
         }
+
+    private:
+        QString title_;
     };
-    window->installEventFilter(new FirstPaintReport(window));
+    window->installEventFilter(new FirstPaintReport(window, applicationTitle));
 }
 
 } // namespace common

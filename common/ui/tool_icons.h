@@ -5,10 +5,9 @@
 
 namespace common {
 
-// The pictures of the tool buttons: "fraction-calculator", "print", "reset",
-// "help", "update", "exit", "drop-down", "print-setup", "disclaimer" and
-// "forward", each drawn at the sizes the buttons show it. An unknown name
-// gives a null icon.
+// The picture of a tool button, named after its drawing (icons/<name>.svg),
+// with every size the program baked it at into ":/icons": one for each
+// button size that shows it. An unknown name gives a null icon.
 QIcon toolIcon(const QString& name);
 
 } // namespace common

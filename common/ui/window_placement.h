@@ -23,4 +23,13 @@ int execCentredOver(QWidget* owner, QDialog& dialog);
 // Shows `dialog` modally, centred on the owner's screen, after the owner repaints.
 int execCentredOnScreen(QWidget* owner, QDialog& dialog);
 
+// Makes a new `Dialog`, shows it modally centred on the owner's screen and
+// destroys it when it closes, also when an error escapes from it.
+template <class Dialog>
+void execNewCentredOnScreen(QWidget* owner)
+{
+    Dialog dialog(owner);
+    execCentredOnScreen(owner, dialog);
+}
+
 } // namespace common

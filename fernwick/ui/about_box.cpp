@@ -5,21 +5,23 @@
 #include "link_label.h"
 #include "maker.h"
 #include "product_pictures.h"
-#include "program_constants.h"
-#include "tool_icons.h"
+#include "program.h"
 #include "window_placement.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 
 namespace fernwick {
 
 namespace {
 
-constexpr QSize kClientSize{363, 197};
+const common::AboutBoxLayout kLayout{
+    .clientSize = {363, 197},
+    .panel = {4, 5, 356, 164},
+    .okButton = {136, 171, 91, 25},
+    .okCaption = QStringLiteral("&OK"),
+    .okHint = QStringLiteral(" Close About ..."),
+};
 
 // A black label; without a size it sizes itself to its text.
 QLabel* textLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
@@ -35,16 +37,9 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text, con
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TAboutBox::TAboutBox(QWidget* parent) : AboutBoxShell(parent, kLayout)
 {
-    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About ..."));
-    setFixedSize(kClientSize);
-    common::useButtonFaceAsWindowColour(this);
-    setFont(common::arialFont(11));
-
-    Panel1 = common::makeWhitePanel(this, QRect(4, 5, 356, 164));
 
     // Beneath the texts, so that the end of the longest line stays readable.
     Image2 = common::makeLabel(Panel1, QStringLiteral("Image2"), QString(), QRect(204, 7, 144, 155));
@@ -68,36 +63,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     OvcURL1->setGeometry(56, 134, 119, 14);
     OvcURL1->setStatusTip(QStringLiteral(" Click to visit Quintmoor Software's website ..."));
 
-    btnClose = new QPushButton(common::toolIcon(QStringLiteral("exit")), QStringLiteral("&OK"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(136, 171, 91, 25);
-    btnClose->setIconSize(QSize(16, 16));
-    btnClose->setStatusTip(QStringLiteral(" Close About ..."));
-    btnClose->setAccessibleName(QStringLiteral("OK"));
-    // Enter closes the box, unless the link has the focus: then it opens the link.
-    btnClose->setDefault(true);
-    btnClose->setFocus();
-    connect(btnClose, &QPushButton::clicked, this, common::AppFrame::instance().guarded([this] { BtnCloseClick(); }));
-
     FormCreate();
 }
 
 void TAboutBox::FormCreate()
 {
-    common::setSizedText(lblVersion, QString::fromUtf16(kVersion));
-    common::setSizedText(lblDate, QString::fromUtf16(kCompileDate));
+    common::setSizedText(lblVersion, program().version);
+    common::setSizedText(lblDate, program().compileDate);
     lblCopyright->setText(common::copyrightNotice());
-}
-
-void TAboutBox::BtnCloseClick()
-{
-    close();
-}
-
-void ShowAbout(QWidget* mainWindow)
-{
-    TAboutBox box(mainWindow);
-    common::execCentredOnScreen(mainWindow, box);
 }
 
 } // namespace fernwick

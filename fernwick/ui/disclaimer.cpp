@@ -101,10 +101,4 @@ void TfrmDisclaim::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowDisclaimer(QWidget* mainWindow)
-{
-    TfrmDisclaim disclaimer(mainWindow);
-    common::execCentredOnScreen(mainWindow, disclaimer);
-}
-
 } // namespace fernwick

@@ -30,8 +30,4 @@ private:
     QToolButton* btnClose;
 };
 
-// Shows a new disclaimer modally, centred on the screen of `mainWindow`
-// (which repaints first), and destroys it when it closes.
-void ShowDisclaimer(QWidget* mainWindow);
-
 } // namespace fernwick

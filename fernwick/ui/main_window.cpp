@@ -4,28 +4,21 @@
 #include "app_frame.h"
 #include "disclaimer.h"
 #include "exit_watch.h"
-#include "faults.h"
 #include "form_parts.h"
 #include "help_viewer.h"
 #include "last_values.h"
 #include "link_label.h"
 #include "maker.h"
-#include "url_opener.h"
 #include "picture_field.h"
-#include "program_constants.h"
-#include "settings_location.h"
+#include "program.h"
+#include "settings_place.h"
 #include "tool_icons.h"
+#include "window_placement.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,7 +37,6 @@ constexpr int kToolBarHeight = 30;
 constexpr int kNotebookHeight = 390;
 constexpr int kStatusBarHeight = 19;
 constexpr int kTabHeight = 18;
-constexpr int kHintDelayMs = 300;
 constexpr int kMathPage = 1;
 
 const QString kFaultMessage = QStringLiteral(
@@ -52,7 +44,6 @@ const QString kFaultMessage = QStringLiteral(
     "using the values you have entered.\n\r"
     "\n\r"
     "Please try again with different values.");
-const QString kUnidentifiedError = QStringLiteral("An unidentified error has occurred.");
 
 QString makerAddress()
 {
@@ -100,15 +91,8 @@ PictureField* pictureField(QWidget* parent, const QString& name, QStringView pat
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+TfrmMain::TfrmMain(QWidget* parent) : FrameWindow(fernwick::program(), parent)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromUtf16(kMainWindowCaption));
-    setFont(common::arialFont(11));
-    setBackgroundRole(QPalette::Button);
-
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,12 +119,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     buildIntroductionPage(pgInfo);
     buildMathPage(pgMath);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(kStatusBarHeight);
+    StatusBar1 = makeStatusBar("StatusBar1");
     StatusBar1->showMessage(QStringLiteral("Visit %1 for more financial calculators!").arg(makerAddress()));
-    setStatusBar(StatusBar1);
 
     buildMenus();
     const QSize designSize(kClientWidth, menuBar()->sizeHint().height() + kToolBarHeight + kNotebookHeight
@@ -148,7 +128,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     setMinimumSize(designSize);
     resize(designSize);
     connectHandlers();
-    connectLinksAndHelp();
 
     AppFrame::instance().guard([this] { FormCreate(); });
 }
@@ -175,9 +154,7 @@ void TfrmMain::buildToolBar(QWidget* panel)
     lblCompany = common::makeLabel(panel, QStringLiteral("lblCompany"), QStringLiteral("Quintmoor Software"),
                                    QRect(203, 6, 153, 18), Qt::AlignLeft | Qt::AlignVCenter);
     lblCompany->setFont(common::arialFont(15, true));
-    // The hand shows that the name can be clicked (it opens the about box).
-    lblCompany->setCursor(Qt::PointingHandCursor);
-    lblCompany->installEventFilter(this);
+    opensAboutBox(lblCompany, [this] { MnuHelpAboutClick(); });
 
     const QString domain = makerAddress().section(QLatin1Char('.'), 1);
     urlQuintmoor = new common::LinkLabel(domain, common::Link::Home, panel);
@@ -295,138 +272,112 @@ void TfrmMain::buildMathPage(QWidget* page)
 
 void TfrmMain::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    mnuFileReset = common::addMenuItem(file, QStringLiteral("mnuFileReset"), QStringLiteral("&Reset"), false);
-    QAction* N3 = file->addSeparator();
-    N3->setObjectName(QStringLiteral("N3"));
-    N3->setVisible(false);
-    mnuFilePrintSetup = common::addMenuItem(file, QStringLiteral("mnuFilePrintSetup"), QStringLiteral("Prin&t Setup..."));
-    mnuFilePrint = common::addMenuItem(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), false);
-    file->addSeparator()->setObjectName(QStringLiteral("N2"));
-    mnuFileExit = common::addMenuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
-
-    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    internet->setObjectName(QStringLiteral("Internet1"));
-    QMenu* web = common::addSubMenu(internet, QStringLiteral("mnuInternetWeb"), QStringLiteral("&Quintmoor on the Web"));
-    common::addMenuItem(web, QStringLiteral("mnuInternetWebHome"), QStringLiteral("&Home Page"));
-    common::addMenuItem(web, QStringLiteral("mnuInternetWebFreeware"), QStringLiteral("Quintmoor' &Freeware Page"));
-    web->addSeparator()->setObjectName(QStringLiteral("N4"));
-    common::addMenuItem(web, QStringLiteral("SuggestionBox1"), QStringLiteral("&Suggestion Box"));
-    QMenu* email = common::addSubMenu(internet, QStringLiteral("mnuInternetEmail"),
-                                      QStringLiteral("Contact Quintmoor by &Email"));
-    common::addMenuItem(email, QStringLiteral("SendSuggestions1"), QStringLiteral("&Send Suggestions"));
-    common::addMenuItem(email, QStringLiteral("ContactTechSupport1"), QStringLiteral("Contact &Tech Support"));
-    QMenu* evaluation = common::addSubMenu(internet, QStringLiteral("mnuInternetEvaluationSoftware"),
-                                           QStringLiteral("&Download Evaluation Software"));
-    common::addMenuItem(evaluation, QStringLiteral("mnuInternetDownloadOxbrindle"), QStringLiteral("&Oxbrindle"));
-    common::addMenuItem(evaluation, QStringLiteral("mnuInternetDownloadMarrowby"), QStringLiteral("&Marrowby"));
-    common::addMenuItem(evaluation, QStringLiteral("mnuInternetDownloadBrackenly"), QStringLiteral("&Brackenly"));
-    internet->addSeparator()->setObjectName(QStringLiteral("N10"));
-    common::addMenuItem(internet, QStringLiteral("mnuHelpUpdate"), QStringLiteral("Check for &Update ..."));
-
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    common::addMenuItem(help, QStringLiteral("Contents1"), QStringLiteral("&Contents"))->setShortcut(Qt::Key_F1);
-    help->addSeparator()->setObjectName(QStringLiteral("N8"));
-    common::addMenuItem(help, QStringLiteral("SearchforHelpOn1"), QStringLiteral("&Search for Help On..."));
-    common::addMenuItem(help, QStringLiteral("HowtoUseHelp1"), QStringLiteral("&How to Use Help"));
-    help->addSeparator()->setObjectName(QStringLiteral("N7"));
-    QMenu* support = common::addSubMenu(help, QStringLiteral("ContactTechSupportbyEmail1"),
-                                        QStringLiteral("Contact Tech Support by &Email"));
-    common::addMenuItem(support, QStringLiteral("mnuHelpSupport"), QString::fromUtf16(common::kSupportEmail));
-    help->addSeparator()->setObjectName(QStringLiteral("N6"));
-    common::addMenuItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About..."));
-
-    mnuPop = new QMenu(this);
-    mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint = common::addMenuItem(mnuPop, QStringLiteral("mnuPopPrint"), QStringLiteral("&Print ..."), false);
-    mnuPopReset = common::addMenuItem(mnuPop, QStringLiteral("mnuPopReset"), QStringLiteral("&Reset"), false);
-    mnuPop->addSeparator()->setObjectName(QStringLiteral("N1"));
-    common::addMenuItem(mnuPop, QStringLiteral("mnuPopUpdate"), QStringLiteral("Check for &Update ..."));
-    mnuPopDisclaim = common::addMenuItem(mnuPop, QStringLiteral("mnuPopDisclaim"), QStringLiteral("&Disclaimer ..."));
-    common::addMenuItem(mnuPop, QStringLiteral("mnuPopAbout"), QStringLiteral("&About..."));
-    mnuPop->addSeparator()->setObjectName(QStringLiteral("N9"));
-    mnuPopExit = common::addMenuItem(mnuPop, QStringLiteral("mnuPopExit"), QStringLiteral("E&xit"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    FrameWindow::buildMenus(
+        {
+            {"", "File1", QStringLiteral("&File")},
+            {"File1", "mnuFileReset", QStringLiteral("&Reset"), {}, false},
+            {"File1", "N3", QStringLiteral("-"), {}, true, false},
+            {"File1", "mnuFilePrintSetup", QStringLiteral("Prin&t Setup...")},
+            {"File1", "mnuFilePrint", QStringLiteral("&Print"), {}, false},
+            {"File1", "N2", QStringLiteral("-")},
+            {"File1", "mnuFileExit", QStringLiteral("E&xit")},
+            {"", "Internet1", QStringLiteral("&Internet")},
+            {"Internet1", "mnuInternetWeb", QStringLiteral("&Quintmoor on the Web")},
+            {"mnuInternetWeb", "mnuInternetWebHome", QStringLiteral("&Home Page")},
+            {"mnuInternetWeb", "mnuInternetWebFreeware", QStringLiteral("Quintmoor' &Freeware Page")},
+            {"mnuInternetWeb", "N4", QStringLiteral("-")},
+            {"mnuInternetWeb", "SuggestionBox1", QStringLiteral("&Suggestion Box")},
+            {"Internet1", "mnuInternetEmail", QStringLiteral("Contact Quintmoor by &Email")},
+            {"mnuInternetEmail", "SendSuggestions1", QStringLiteral("&Send Suggestions")},
+            {"mnuInternetEmail", "ContactTechSupport1", QStringLiteral("Contact &Tech Support")},
+            {"Internet1", "mnuInternetEvaluationSoftware", QStringLiteral("&Download Evaluation Software")},
+            {"mnuInternetEvaluationSoftware", "mnuInternetDownloadOxbrindle", QStringLiteral("&Oxbrindle")},
+            {"mnuInternetEvaluationSoftware", "mnuInternetDownloadMarrowby", QStringLiteral("&Marrowby")},
+            {"mnuInternetEvaluationSoftware", "mnuInternetDownloadBrackenly", QStringLiteral("&Brackenly")},
+            {"Internet1", "N10", QStringLiteral("-")},
+            {"Internet1", "mnuHelpUpdate", QStringLiteral("Check for &Update ...")},
+            {"", "Help1", QStringLiteral("&Help")},
+            {"Help1", "Contents1", QStringLiteral("&Contents"), Qt::Key_F1},
+            {"Help1", "N8", QStringLiteral("-")},
+            {"Help1", "SearchforHelpOn1", QStringLiteral("&Search for Help On...")},
+            {"Help1", "HowtoUseHelp1", QStringLiteral("&How to Use Help")},
+            {"Help1", "N7", QStringLiteral("-")},
+            {"Help1", "ContactTechSupportbyEmail1", QStringLiteral("Contact Tech Support by &Email")},
+            {"ContactTechSupportbyEmail1", "mnuHelpSupport", QString::fromUtf16(common::kSupportEmail)},
+            {"Help1", "N6", QStringLiteral("-")},
+            {"Help1", "mnuHelpAbout", QStringLiteral("&About...")},
+        },
+        "mnuPop",
+        {
+            {"mnuPop", "mnuPopPrint", QStringLiteral("&Print ..."), {}, false},
+            {"mnuPop", "mnuPopReset", QStringLiteral("&Reset"), {}, false},
+            {"mnuPop", "N1", QStringLiteral("-")},
+            {"mnuPop", "mnuPopUpdate", QStringLiteral("Check for &Update ...")},
+            {"mnuPop", "mnuPopDisclaim", QStringLiteral("&Disclaimer ...")},
+            {"mnuPop", "mnuPopAbout", QStringLiteral("&About...")},
+            {"mnuPop", "N9", QStringLiteral("-")},
+            {"mnuPop", "mnuPopExit", QStringLiteral("E&xit")},
+        });
+    const auto entry = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+    mnuFileReset = entry("mnuFileReset");
+    mnuFilePrint = entry("mnuFilePrint");
+    mnuPopPrint = entry("mnuPopPrint");
+    mnuPopReset = entry("mnuPopReset");
 }
 
 void TfrmMain::connectHandlers()
 {
     AppFrame& frame = AppFrame::instance();
     const auto recalculate = frame.guarded([this] { CalculatePayVsInvest(); });
-    for (PictureField* input : {edtCash, edtDebtInterest, edtInvestmentReturn})
+    for (PictureField* input : {edtCash, edtDebtInterest, edtInvestmentReturn}) {
         common::onExit(input, recalculate);
+        connect(input, &PictureField::textEdited, this, [this, input] { enteredByUser_.insert(input); });
+    }
 
     connect(nbkMain, &QTabWidget::currentChanged, this,
             [this, &frame](int page) { frame.guard([this, page] { nbkMainPageChanged(page); }); });
-    connect(btnForward, &QToolButton::clicked, this, frame.guarded([this] { btnForwardClick(); }));
 
-    const auto reset = frame.guarded([this] { Reset(); });
-    connect(btnReset, &QToolButton::clicked, this, reset);
-    connect(mnuFileReset, &QAction::triggered, this, reset);
-    connect(mnuPopReset, &QAction::triggered, this, reset);
-
-    const auto disclaimer = frame.guarded([this] { ShowDisclaimer(); });
-    connect(btnDisclaim, &QToolButton::clicked, this, disclaimer);
-    connect(mnuPopDisclaim, &QAction::triggered, this, disclaimer);
-
-    const auto printSetup = frame.guarded([this] { mnuFilePrintSetupClick(); });
-    connect(btnPrintSetup, &QToolButton::clicked, this, printSetup);
-    connect(mnuFilePrintSetup, &QAction::triggered, this, printSetup);
-
-    const auto exit = frame.guarded([this] { Exit(); });
-    connect(btnExit, &QToolButton::clicked, this, exit);
-    connect(mnuFileExit, &QAction::triggered, this, exit);
-    connect(mnuPopExit, &QAction::triggered, this, exit);
-}
-
-void TfrmMain::connectLinksAndHelp()
-{
-    AppFrame& frame = AppFrame::instance();
-    common::connectLinkCommands(this, {
-        {"mnuInternetWebHome", common::Link::Home},
-        {"mnuInternetWebFreeware", common::Link::Freeware},
-        {"SuggestionBox1", common::Link::Suggest},
-        {"SendSuggestions1", common::Link::EmailSuggest},
-        {"ContactTechSupport1", common::Link::EmailSupport},
-        {"mnuInternetDownloadOxbrindle", common::Link::Oxbrindle},
-        {"mnuInternetDownloadMarrowby", common::Link::Marrowby},
-        {"mnuInternetDownloadBrackenly", common::Link::BrackenlySetup},
-        {"mnuHelpSupport", common::Link::EmailSupport},
+    const auto reset = [this] { Reset(); };
+    const auto disclaimer = [this] { ShowDisclaimer(); };
+    const auto printSetup = [this] { mnuFilePrintSetupClick(); };
+    const auto exit = [this] { Exit(); };
+    const auto about = [this] { MnuHelpAboutClick(); };
+    const auto contents = [this] { MnuHelpContentsClick(); };
+    common::connectCommands(this, {
+        {"btnForward", [this] { btnForwardClick(); }},
+        {"btnReset", reset},
+        {"mnuFileReset", reset},
+        {"mnuPopReset", reset},
+        {"btnDisclaim", disclaimer},
+        {"mnuPopDisclaim", disclaimer},
+        {"btnPrintSetup", printSetup},
+        {"mnuFilePrintSetup", printSetup},
+        {"btnExit", exit},
+        {"mnuFileExit", exit},
+        {"mnuPopExit", exit},
+        {"Contents1", contents},
+        {"btnHelp", contents},
+        {"SearchforHelpOn1", [this] { MnuHelpSearchClick(); }},
+        {"HowtoUseHelp1", [this] { MnuHelpHowClick(); }},
+        {"mnuHelpAbout", about},
+        {"mnuPopAbout", about},
     });
-
-    const auto contents = frame.guarded([this] { MnuHelpContentsClick(); });
-    connect(findChild<QAction*>(QStringLiteral("Contents1")), &QAction::triggered, this, contents);
-    connect(btnHelp, &QToolButton::clicked, this, contents);
-    connect(findChild<QAction*>(QStringLiteral("SearchforHelpOn1")), &QAction::triggered, this,
-            frame.guarded([this] { MnuHelpSearchClick(); }));
-    connect(findChild<QAction*>(QStringLiteral("HowtoUseHelp1")), &QAction::triggered, this,
-            frame.guarded([this] { MnuHelpHowClick(); }));
-    const auto about = frame.guarded([this] { MnuHelpAboutClick(); });
-    connect(findChild<QAction*>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, about);
-    connect(findChild<QAction*>(QStringLiteral("mnuPopAbout")), &QAction::triggered, this, about);
+    connectLinks();
 }
 
 void TfrmMain::FormCreate()
 {
-    programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    helpFile_ = programFolder_ + QString::fromUtf16(kHelpFileName);
-    help_ = std::make_unique<common::HelpViewer>(helpFile_, QString::fromUtf16(kHelpWindowTitle));
+    findProgramFolder();
+    installApplicationHandlers();
 
-    AppFrame& frame = AppFrame::instance();
-    frame.setExceptionHandler(this, [this](std::exception_ptr error) { AppOnException(error); });
-    connect(&frame, &common::AppFrame::activated, this, frame.guarded([this] { ApplicationActivate(); }));
-    frame.setHintDelay(kHintDelayMs);
-    connect(&frame, &common::AppFrame::hintChanged, this, [this](const QString& hint) { DisplayHint(hint); });
-
-    settingsFile_ = settingsFilePath(programFolder_);
-    const LastValues saved = readLastValues(settingsFile_, frame.locale());
+    // Where to save is known before the reading, which may fail.
+    settingsFiles_ = settingsFilesFor(programFolder());
+    const LastValues saved = readLastValues(settingsFiles_.readFrom, AppFrame::instance().locale());
     edtCash->setValue(saved.cash);
     edtDebtInterest->setValue(saved.interest);
     edtInvestmentReturn->setValue(saved.investmentReturn);
+    valuesRead_ = true;
 
     DisallowPrinting();
     DisallowReset();
@@ -435,7 +386,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::FormActivate()
 {
     if (nbkMain->currentIndex() == kMathPage)
-        focusControl(edtCash);
+        moveFocus(edtCash);
 }
 
 void TfrmMain::CalculatePayVsInvest()
@@ -454,16 +405,27 @@ void TfrmMain::CalculatePayVsInvest()
 
 void TfrmMain::Reset()
 {
-    for (PictureField* input : {edtCash, edtDebtInterest, edtInvestmentReturn})
-        input->setValue(0);
-    for (std::size_t k = 0; k < ProjectionYears; ++k) {
-        edtInvestment[k]->setValue(0);
-        edtDebt[k]->setValue(0);
-        edtDifference[k]->setValue(0);
-    }
-    focusControl(edtCash);
-    DisallowPrinting();
-    DisallowReset();
+    AppFrame::instance().runEveryStep({
+        [this] {
+            // Zeros chosen by the user: they are saved like typed values.
+            for (PictureField* input : {edtCash, edtDebtInterest, edtInvestmentReturn}) {
+                input->setValue(0);
+                enteredByUser_.insert(input);
+            }
+        },
+        [this] {
+            for (std::size_t k = 0; k < ProjectionYears; ++k) {
+                edtInvestment[k]->setValue(0);
+                edtDebt[k]->setValue(0);
+                edtDifference[k]->setValue(0);
+            }
+        },
+        [this] { moveFocus(edtCash); },
+        [this] {
+            DisallowPrinting();
+            DisallowReset();
+        },
+    });
 }
 
 void TfrmMain::AllowPrinting()
@@ -496,15 +458,14 @@ void TfrmMain::DisallowReset()
 
 void TfrmMain::btnForwardClick()
 {
-    nbkMain->setCurrentIndex(kMathPage);
-    AppFrame::instance().rethrowPending();
-    focusControl(edtCash);
+    AppFrame::instance().change([this] { nbkMain->setCurrentIndex(kMathPage); });
+    moveFocus(edtCash);
 }
 
 void TfrmMain::nbkMainPageChanged(int page)
 {
     if (page == kMathPage) {
-        focusControl(edtCash);
+        moveFocus(edtCash);
         CalculatePayVsInvest();
         return;
     }
@@ -514,27 +475,27 @@ void TfrmMain::nbkMainPageChanged(int page)
 
 void TfrmMain::ShowDisclaimer()
 {
-    fernwick::ShowDisclaimer(this);
+    common::execNewCentredOnScreen<TfrmDisclaim>(this);
 }
 
 void TfrmMain::MnuHelpAboutClick()
 {
-    fernwick::ShowAbout(this);
+    common::execNewCentredOnScreen<TAboutBox>(this);
 }
 
 void TfrmMain::MnuHelpContentsClick()
 {
-    help_->showContents(this);
+    help().showContents(this);
 }
 
 void TfrmMain::MnuHelpSearchClick()
 {
-    help_->showSearch(this);
+    help().showSearch(this);
 }
 
 void TfrmMain::MnuHelpHowClick()
 {
-    help_->showHelpOnHelp(this);
+    help().showHelpOnHelp(this);
 }
 
 void TfrmMain::Exit()
@@ -544,45 +505,33 @@ void TfrmMain::Exit()
 
 void TfrmMain::mnuFilePrintSetupClick()
 {
-    // Made on first use: looking up the printers would slow every start.
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(printer_.get(), this);
-    dialog.exec();
+    showPrinterSetup();
 }
 
 void TfrmMain::SaveValuesAtExit()
 {
-    const LastValues values{edtCash->value(), edtDebtInterest->value(), edtInvestmentReturn->value()};
-    QDir().mkpath(QFileInfo(settingsFile_).absolutePath());
-    saveLastValues(settingsFile_, values, AppFrame::instance().locale());
+    // A stored value that could not be read stays as it was, unless the
+    // user has since entered a value in its field.
+    const auto toSave = [this](PictureField* input) {
+        return valuesRead_ || enteredByUser_.contains(input) ? std::optional<double>(input->value()) : std::nullopt;
+    };
+    saveLastValues(settingsFiles_,
+                   {toSave(edtCash), toSave(edtDebtInterest), toSave(edtInvestmentReturn)},
+                   AppFrame::instance().locale());
 }
 
 void TfrmMain::AppOnException(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const common::ArithmeticFault&) {
-        AppFrame::instance().showInformation(this, kFaultMessage);
-    } catch (...) {
-        AppFrame::instance().showInformation(this, kUnidentifiedError);
-    }
-}
-
-void TfrmMain::ApplicationActivate()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        active->raise();
-}
-
-void TfrmMain::DisplayHint(const QString& hint)
-{
-    StatusBar1->showMessage(common::longHint(hint));
+    AppFrame& frame = AppFrame::instance();
+    if (common::isArithmeticFault(error))
+        frame.showInformation(this, kFaultMessage);
+    else
+        frame.showUnidentifiedError(this);
 }
 
 void TfrmMain::FormClose()
 {
-    help_->quit();
+    help().quit();
     SaveValuesAtExit();
 }
 
@@ -591,32 +540,6 @@ bool TfrmMain::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         AppFrame::instance().guard([this] { FormActivate(); });
     return QMainWindow::event(event);
-}
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lblCompany && event->type() == QEvent::MouseButtonRelease)
-        AppFrame::instance().guard([this] { MnuHelpAboutClick(); });
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    // A failed save is reported once; the program still ends, since keeping
-    // the window open would not make the folder writable.
-    AppFrame::instance().guard([this] { FormClose(); });
-    event->accept();
-}
-
-void TfrmMain::contextMenuEvent(QContextMenuEvent* event)
-{
-    mnuPop->exec(event->globalPos());
-}
-
-void TfrmMain::focusControl(QWidget* control)
-{
-    control->setFocus(Qt::OtherFocusReason);
-    AppFrame::instance().rethrowPending();
 }
 
 } // namespace fernwick

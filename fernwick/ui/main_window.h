@@ -1,23 +1,21 @@
 #pragma once
 
+#include "frame_window.h"
 #include "projection.h"
+#include "settings_place.h"
 
-#include <QMainWindow>
+#include <QSet>
 
 #include <array>
 #include <exception>
-#include <memory>
 
 class QAction;
 class QLabel;
-class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
 
 namespace common {
-class HelpViewer;
 class LinkLabel;
 class PictureField;
 }
@@ -27,7 +25,7 @@ namespace fernwick {
 // The debt-versus-investment calculator: an introduction page and a page
 // with the three inputs above ten years of results, recalculated whenever an
 // input is left or the page is entered.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public common::FrameWindow {
     Q_OBJECT
 
 public:
@@ -53,12 +51,9 @@ public:
     void Exit();
     void mnuFilePrintSetupClick();
     void SaveValuesAtExit();
-    void AppOnException(std::exception_ptr error);
-    void ApplicationActivate();
-    void DisplayHint(const QString& hint);
+    void AppOnException(std::exception_ptr error) override;
 
-    QString programFolder() const { return programFolder_; }
-    QString settingsFile() const { return settingsFile_; }
+    const SettingsFiles& settingsFiles() const { return settingsFiles_; }
 
 signals:
     // The end of every recalculation.
@@ -66,9 +61,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -76,15 +68,11 @@ private:
     void buildMathPage(QWidget* page);
     void buildMenus();
     void connectHandlers();
-    void connectLinksAndHelp();
-    void FormClose();
-    void focusControl(QWidget* control);
+    void FormClose() override;
 
-    QString programFolder_;
-    QString helpFile_;
-    QString settingsFile_;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<common::HelpViewer> help_;
+    SettingsFiles settingsFiles_;
+    bool valuesRead_ = false;
+    QSet<const common::PictureField*> enteredByUser_;
 
     // Tool bar.
     QToolButton* btnPrint = nullptr;
@@ -107,16 +95,11 @@ private:
     std::array<common::PictureField*, ProjectionYears> edtDifference{};
     QStatusBar* StatusBar1 = nullptr;
 
-    // Menus.
+    // The menu entries that the window switches on and off.
     QAction* mnuFileReset = nullptr;
-    QAction* mnuFilePrintSetup = nullptr;
     QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
     QAction* mnuPopReset = nullptr;
-    QAction* mnuPopDisclaim = nullptr;
-    QAction* mnuPopExit = nullptr;
 };
 
 } // namespace fernwick

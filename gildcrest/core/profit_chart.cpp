@@ -20,26 +20,27 @@ constexpr std::array<const char16_t*, kChartRows - 1> kInitialBuyHeaders = {
 
 } // namespace
 
-void fillChart(ProfitChart& chart, const ChartInputs& in, const common::LocaleRecord& locale)
+void fillChart(ProfitChart& chart, const TTradeInput& trade, double increment, const common::LocaleRecord& locale)
 {
     std::array<double, kChartRows> buyPrices{};
     for (int row = 1; row < kChartRows; ++row)
-        buyPrices[std::size_t(row)] = checkedAmount(in.buyPrice + (row - 1) * in.increment);
+        buyPrices[std::size_t(row)] = checkedAmount(trade.BuyPrice + (row - 1) * increment);
     std::array<double, kChartColumns> sellPrices{};
     for (int column = 1; column < kChartColumns; ++column)
         sellPrices[std::size_t(column)] =
-            checkedAmount(in.sellPrice + (column - 1 - kSellColumnsEachSide) * in.increment);
+            checkedAmount(trade.SellPrice + (column - 1 - kSellColumnsEachSide) * increment);
 
     for (int column = 1; column < kChartColumns; ++column)
         chart.setText(column, 0, QStringLiteral("  ") + common::currencyText(sellPrices[std::size_t(column)], locale));
     for (int row = 1; row < kChartRows; ++row)
         chart.setText(0, row, QLatin1Char(' ') + common::currencyText(buyPrices[std::size_t(row)], locale));
 
+    TTradeInput cell = trade;
     for (int column = 1; column < kChartColumns; ++column) {
+        cell.SellPrice = sellPrices[std::size_t(column)];
         for (int row = 1; row < kChartRows; ++row) {
-            const double profit = CalcProfit(buyPrices[std::size_t(row)], in.shares, in.buyCommission,
-                                             sellPrices[std::size_t(column)], in.sellCommission, in.types);
-            chart.setText(column, row, QLatin1Char(' ') + common::currencyText(profit, locale));
+            cell.BuyPrice = buyPrices[std::size_t(row)];
+            chart.setText(column, row, QLatin1Char(' ') + common::currencyText(CalcProfit(cell), locale));
         }
     }
 }

@@ -46,20 +46,12 @@ private:
     std::array<QString, kChartColumns * kChartRows> cells_;
 };
 
-struct ChartInputs {
-    double buyPrice = 0.0;
-    double shares = 0.0;
-    double buyCommission = 0.0;
-    double sellPrice = 0.0;
-    double sellCommission = 0.0;
-    CommissionTypes types;
-    double increment = 0.0;
-};
-
 // Writes the 15 header texts and the 56 net profits, in that order, data
-// column by column. A price or profit that is not a finite number throws
-// common::ArithmeticFault at once; the texts written before it stay.
-void fillChart(ProfitChart& chart, const ChartInputs& inputs, const common::LocaleRecord& locale);
+// column by column. Each cell is the trade with its row's buy price and its
+// column's sell price, stepped by the increment from the trade's own. A
+// price or profit that is not a finite number throws common::ArithmeticFault
+// at once; the texts written before it stay.
+void fillChart(ProfitChart& chart, const TTradeInput& trade, double increment, const common::LocaleRecord& locale);
 
 // Empties every cell and writes the initial headers.
 void cleanChart(ProfitChart& chart);

@@ -27,12 +27,6 @@ struct TTradeResult {
     double NetProfit = 0.0;
 };
 
-// The two commission types, the same for every cell of one chart.
-struct CommissionTypes {
-    TCommissionType buy = TCommissionType::ctFee;
-    TCommissionType sell = TCommissionType::ctFee;
-};
-
 // The two sides of a trade, worked out one after the other so that a window
 // can show the buy side before the sell side is read.
 struct TBuySide {
@@ -49,12 +43,14 @@ struct TSellSide {
 // Nothing is rounded: amounts stay doubles until they are shown. Any double
 // is accepted; an amount that comes out NaN or infinite (a product beyond
 // the range of a double) throws common::ArithmeticFault.
-TBuySide CalcBuySide(double BuyPrice, double Shares, double BuyCommission, TCommissionType type);
-TSellSide CalcSellSide(double SellPrice, double Shares, double SellCommission, TCommissionType type,
-                       double TotalPaid);
-TTradeResult CalcTrade(const TTradeInput& input);
 
-double CalcProfit(double BuyPrice, double Shares, double BuyCommission, double SellPrice,
-                  double SellCommission, CommissionTypes types);
+// Reads only the buy price, the shares and the buy commission and its type.
+TBuySide CalcBuySide(const TTradeInput& input);
+// Reads only the sell price, the shares and the sell commission and its
+// type; TotalPaid is the buy side's, as the window has shown it.
+TSellSide CalcSellSide(const TTradeInput& input, double TotalPaid);
+TTradeResult CalcTrade(const TTradeInput& input);
+// The net profit of the trade alone, as one chart cell shows it.
+double CalcProfit(const TTradeInput& input);
 
 } // namespace gildcrest

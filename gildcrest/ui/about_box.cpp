@@ -5,21 +5,23 @@
 #include "link_label.h"
 #include "maker.h"
 #include "product_pictures.h"
-#include "program_constants.h"
-#include "tool_icons.h"
+#include "program.h"
 #include "window_placement.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 
 namespace gildcrest {
 
 namespace {
 
-constexpr QSize kClientSize{332, 324};
+const common::AboutBoxLayout kLayout{
+    .clientSize = {332, 324},
+    .panel = {5, 5, 323, 290},
+    .okButton = {108, 298, 115, 25},
+    .okCaption = QStringLiteral(" &OK"),
+    .okHint = QStringLiteral("Close About Window"),
+};
 constexpr QSize kPictureSize{222, 120}; // 300 x 162 in proportion
 const QColor kNoticeGrey{128, 128, 128};
 
@@ -36,16 +38,8 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text, con
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TAboutBox::TAboutBox(QWidget* parent) : AboutBoxShell(parent, kLayout)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setFixedSize(kClientSize);
-    common::useButtonFaceAsWindowColour(this);
-    setFont(common::arialFont(11));
-
-    Panel1 = common::makeWhitePanel(this, QRect(5, 5, 323, 290));
-
     // The version and notice lines stand on the lower part of the picture's
     // place: the picture is drawn smaller, in proportion, above them.
     Image1 = common::makeLabel(Panel1, QStringLiteral("Image1"), QString(), QRect(11, 8, 300, 162),
@@ -78,22 +72,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     // Just wide enough for the whole host name.
     UrlLabel1->setGeometry(180, 262, 119, 14);
     UrlLabel1->setStatusTip(QStringLiteral(" Click to visit Quintmoor Software's website ..."));
-
-    btnClose = new QPushButton(common::toolIcon(QStringLiteral("exit")), QStringLiteral(" &OK"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(108, 298, 115, 25);
-    btnClose->setIconSize(QSize(16, 16));
-    btnClose->setStatusTip(QStringLiteral("Close About Window"));
-    btnClose->setAccessibleName(QStringLiteral("OK"));
-    // Enter closes the box, unless the link has the focus: then it opens the link.
-    btnClose->setDefault(true);
-    btnClose->setFocus();
-    connect(btnClose, &QPushButton::clicked, this, common::AppFrame::instance().guarded([this] { BtnCloseClick(); }));
-}
-
-void TAboutBox::BtnCloseClick()
-{
-    close();
 }
 
 void TAboutBox::showEvent(QShowEvent* event)
@@ -104,18 +82,12 @@ void TAboutBox::showEvent(QShowEvent* event)
 
 void TAboutBox::FormShow()
 {
-    setWindowTitle(QStringLiteral(" About %1, %2")
-                       .arg(QString::fromUtf16(kApplicationTitle), QString::fromUtf16(kVersion)));
-    common::setSizedText(lblVersion, QString::fromUtf16(kVersion));
-    common::setSizedText(lblCompileDate, QString::fromUtf16(kCompileDate));
+    setWindowTitle(QStringLiteral(" About %1, %2").arg(program().title, program().version));
+    common::setSizedText(lblVersion, program().version);
+    common::setSizedText(lblCompileDate, program().compileDate);
     common::setSizedText(lblCopyright, common::copyrightNotice());
     common::setSizedText(lblRights, QString::fromUtf16(common::kRightsReserved));
 }
 
-void ShowAbout(QWidget* mainWindow)
-{
-    TAboutBox box(mainWindow);
-    common::execCentredOnScreen(mainWindow, box);
-}
 
 } // namespace gildcrest

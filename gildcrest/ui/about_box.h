@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "about_box_shell.h"
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace common {
 class LinkLabel;
@@ -15,14 +13,11 @@ namespace gildcrest {
 // The about box: the product picture, version, compile date, the maker's
 // notice and a link to the maker's home page. A fixed window without a
 // close box; OK (or Escape) closes it.
-class TAboutBox : public QDialog {
+class TAboutBox : public common::AboutBoxShell {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-
-    // Closes the window.
-    void BtnCloseClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,7 +26,6 @@ private:
     // Sets the caption and the texts, on every showing.
     void FormShow();
 
-    QFrame* Panel1;
     QLabel* Image1;
     QLabel* Label2;
     QLabel* lblVersion;
@@ -42,11 +36,6 @@ private:
     QLabel* Label4;
     QLabel* Label1;
     common::LinkLabel* UrlLabel1;
-    QPushButton* btnClose;
 };
-
-// Repaints `mainWindow`, then shows a new about box modally, centred on the
-// screen, and destroys it when it closes.
-void ShowAbout(QWidget* mainWindow);
 
 } // namespace gildcrest

@@ -1,5 +1,8 @@
 #include "chart_grid.h"
 
+#include "fitted_text.h"
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -11,6 +14,22 @@ namespace {
 // Qt draws a grid line inside each section; the chart's sizes are without it.
 constexpr int kGridLine = 1;
 constexpr int kTextInset = 2;
+
+QRect textArea(const QRect& cell)
+{
+    return cell.adjusted(kTextInset, kTextInset, -kTextInset, 0);
+}
+
+bool fitsCell(const QFont& font, const QString& text, const QRect& cell)
+{
+    return QFontMetrics(font).horizontalAdvance(text) <= textArea(cell).width();
+}
+
+// A loss cut at its left edge would lose its parenthesis and read as a profit.
+QFont fittedFont(const QFont& font, const QString& text, const QRect& cell)
+{
+    return fitsCell(font, text, cell) ? font : common::fontToFit(font, text, textArea(cell).width());
+}
 
 class ChartCellDelegate final : public QStyledItemDelegate {
 public:
@@ -35,9 +54,9 @@ public:
         painter->save();
         painter->fillRect(option.rect, background);
         painter->setPen(textColour);
-        painter->setFont(option.font);
-        const QRect textArea = option.rect.adjusted(kTextInset, kTextInset, -kTextInset, 0);
-        painter->drawText(textArea, Qt::AlignHCenter | Qt::AlignTop, index.data().toString());
+        const QString text = index.data().toString();
+        painter->setFont(fittedFont(option.font, text, option.rect));
+        painter->drawText(textArea(option.rect), Qt::AlignHCenter | Qt::AlignTop, text);
         if (selected && gridFocused) {
             QStyleOptionFocusRect focus;
             focus.initFrom(grid);
@@ -80,9 +99,17 @@ ChartGrid::ChartGrid(QWidget* parent) : QTableWidget(kChartRows, kChartColumns, 
 
 void ChartGrid::showChart(const ProfitChart& chart)
 {
-    for (int row = 0; row < kChartRows; ++row)
-        for (int column = 0; column < kChartColumns; ++column)
-            item(row, column)->setText(chart.text(column, row));
+    for (int row = 0; row < kChartRows; ++row) {
+        for (int column = 0; column < kChartColumns; ++column) {
+            const QString& text = chart.text(column, row);
+            QTableWidgetItem* cell = item(row, column);
+            cell->setText(text);
+            cell->setData(Qt::AccessibleTextRole, text);
+            // Only a text drawn smaller needs its full size shown again.
+            const bool fits = fitsCell(font(), text, visualRect(indexFromItem(cell)));
+            cell->setToolTip(fits ? QString() : text);
+        }
+    }
 }
 
 void ChartGrid::setColumnWidths()
@@ -97,6 +124,12 @@ void ChartGrid::selectEnteredPriceCell()
     const QSignalBlocker quiet(this);
     setCurrentCell(kSelectedCell.row, kSelectedCell.column);
     viewport()->update();
+}
+
+QFont ChartGrid::cellFont(int column, int row) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return fittedFont(font(), cell->text(), visualRect(indexFromItem(cell)));
 }
 
 } // namespace gildcrest

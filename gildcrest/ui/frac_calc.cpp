@@ -10,9 +10,12 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace gildcrest {
 
@@ -28,6 +31,32 @@ constexpr int kFractionRows = kFractionCount / kFractionColumns;
 constexpr int kCaptionLineHeight = 13; // one line of the 11 px font
 constexpr int kItemsLeft = 8;
 constexpr int kGroupInnerMargin = 5;
+
+// The price buttons take no focus, so their keys are the window's. A
+// mnemonic would underline a letter of the fixed captions instead.
+const QKeySequence kBuyPriceKey(Qt::ALT | Qt::Key_B);
+const QKeySequence kSellPriceKey(Qt::ALT | Qt::Key_S);
+
+QString hintWithKey(const QString& hint, const QKeySequence& key)
+{
+    return QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText));
+}
+
+// The fractions in their order, whichever way the arrow points across the
+// columns: the foot of one column leads to the head of the next.
+int fractionStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
+}
 
 QRect fractionItemRect(int index, QSize group)
 {
@@ -94,6 +123,7 @@ TfrmFracCalc::TfrmFracCalc(common::NumericEdit* buyPriceField, common::NumericEd
     setFixedSize(kClientSize);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     createControls();
+    createShortcuts();
     connectHandlers();
 }
 
@@ -123,6 +153,7 @@ void TfrmFracCalc::createControls()
         item->setAccessibleName(fractionText(k));
         item->setGeometry(fractionItemRect(k, rgFraction->size()));
         fractionButtons_->addButton(item, k);
+        item->installEventFilter(this);
     }
     fractionButtons_->button(0)->setChecked(true);
 
@@ -137,9 +168,11 @@ void TfrmFracCalc::createControls()
 
     label(QStringLiteral("Label1"), QStringLiteral("Use As:"), {403, 65}, this);
     btnBuyPrice = pushButton(QStringLiteral("btnBuyPrice"), QStringLiteral("BUY Price"),
-                             QStringLiteral("Click to use as Share BUY Price"), {377, 83, 90, 25}, this);
+                             hintWithKey(QStringLiteral("Click to use as Share BUY Price"), kBuyPriceKey),
+                             {377, 83, 90, 25}, this);
     btnSellPrice = pushButton(QStringLiteral("btnSellPrice"), QStringLiteral("SELL Price"),
-                              QStringLiteral("Click to use as Share SELL Price"), {377, 114, 90, 25}, this);
+                              hintWithKey(QStringLiteral("Click to use as Share SELL Price"), kSellPriceKey),
+                              {377, 114, 90, 25}, this);
     // They take no focus: a click hands over the price without leaving the dollar field.
     btnBuyPrice->setFocusPolicy(Qt::NoFocus);
     btnSellPrice->setFocusPolicy(Qt::NoFocus);
@@ -149,6 +182,47 @@ void TfrmFracCalc::createControls()
     // The dollar field first, so that it has the focus when the window opens.
     setTabOrder(edtSpread, fractionButtons_->button(0));
     setTabOrder(fractionButtons_->button(kFractionCount - 1), btnClose);
+}
+
+void TfrmFracCalc::createShortcuts()
+{
+    // A key works as the click does: the button's own click, its handler and all.
+    const auto clickOnKey = [this](QPushButton* button, const QKeySequence& key) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    clickOnKey(btnBuyPrice, kBuyPriceKey);
+    clickOnKey(btnSellPrice, kSellPriceKey);
+}
+
+bool TfrmFracCalc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        auto* item = qobject_cast<QAbstractButton*>(watched);
+        if (plain && item && stepFraction(item, key->key()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Qt moves among radio buttons by their places on the screen, which in four
+// columns of eight jumps a whole column sideways; here every arrow steps one
+// fraction. Returns whether the key was an arrow, also one that stops at an end.
+bool TfrmFracCalc::stepFraction(QAbstractButton* from, int key)
+{
+    const int step = fractionStep(key);
+    if (step == 0)
+        return false;
+    const int target = fractionButtons_->id(from) + step;
+    if (target < 0 || target >= kFractionCount)
+        return true;
+    QAbstractButton* item = fractionButtons_->button(target);
+    item->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Clicked as the mouse would, so that the decimal follows at once.
+    item->click();
+    return true;
 }
 
 void TfrmFracCalc::connectHandlers()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
@@ -14,7 +15,9 @@ namespace gildcrest {
 
 // The stock fraction calculator: dollars plus a number of thirty-seconds
 // make a decimal price, which one click hands to the main window's buy or
-// sell price field. It keeps nothing between openings.
+// sell price field. It keeps nothing between openings. Alt+B and Alt+S hand
+// the price over from the keyboard, wherever the focus is, and the arrow keys
+// step through the fractions in their order.
 class TfrmFracCalc : public QDialog {
     Q_OBJECT
 
@@ -30,9 +33,14 @@ public:
     void btnSellPriceClick();
     void btnCloseClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
+    void createShortcuts();
     void connectHandlers();
+    bool stepFraction(QAbstractButton* from, int key);
 
     common::NumericEdit* buyPriceField_;
     common::NumericEdit* sellPriceField_;

@@ -4,28 +4,22 @@
 #include "app_frame.h"
 #include "chart_grid.h"
 #include "exit_watch.h"
-#include "faults.h"
-#include "frac_calc.h"
-#include "help_viewer.h"
 #include "form_parts.h"
+#include "frac_calc.h"
 #include "fractions.h"
+#include "help_viewer.h"
 #include "maker.h"
-#include "url_opener.h"
-#include "web_addresses.h"
 #include "numeric_edit.h"
-#include "program_constants.h"
+#include "program.h"
+#include "radio_pair.h"
+#include "window_placement.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -42,7 +36,6 @@ constexpr int kClientWidth = 622;
 constexpr int kToolBarHeight = 33;
 constexpr int kTradePanelHeight = 334;
 constexpr int kStatusBarHeight = 19;
-constexpr int kHintDelayMs = 500;
 
 constexpr int kPriceDecimals = 5;
 constexpr int kMoneyDecimals = 2;
@@ -74,7 +67,6 @@ const QString kFaultMessage = QStringLiteral(
     "the variables you have entered.\n\r"
     "\n\r"
     "Please try again with reasonable values.");
-const QString kUnidentifiedError = QStringLiteral("An unidentified error has occurred.");
 const QString kCommissionInDollars = QStringLiteral("Commission ($)");
 const QString kCommissionInPercent = QStringLiteral("Commission (%)");
 const QString kDefaultFraction = QStringLiteral("1/4");
@@ -105,14 +97,8 @@ NumericEdit* resultField(QWidget* parent, const QString& name, QPoint at, const 
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+TfrmMain::TfrmMain(QWidget* parent) : FrameWindow(gildcrest::program(), parent)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setFont(common::arialFont(11));
-    setBackgroundRole(QPalette::Button);
-
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(kClientWidth, kToolBarHeight + kTradePanelHeight);
@@ -133,17 +119,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     grdSP->setStatusTip(QStringLiteral("Chart displays Net Profit based upon ranges of Buy and Sell prices."));
     grdSP->setAccessibleName(QStringLiteral("Net profit chart"));
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setFixedHeight(kStatusBarHeight);
-    setStatusBar(StatusBar);
+    StatusBar = makeStatusBar("StatusBar");
 
     buildMenus();
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + client->height() + kStatusBarHeight);
     setTabOrder();
     connectHandlers();
-    connectLinksAndHelp();
 
     AppFrame::instance().guard([this] { FormCreate(); });
 }
@@ -170,9 +151,7 @@ void TfrmMain::buildToolBar(QWidget* panel)
     lblCompany->setFont(common::arialFont(16, true));
     lblCompany->move(208, 7);
     lblCompany->adjustSize();
-    // The hand shows that the name can be clicked (it opens the about box).
-    lblCompany->setCursor(Qt::PointingHandCursor);
-    lblCompany->installEventFilter(this);
+    opensAboutBox(lblCompany, [this] { ShowAbout(); });
 }
 
 void TfrmMain::buildTradeBand(QWidget* panel)
@@ -313,66 +292,54 @@ void TfrmMain::buildIncrementBand(QWidget* panel)
 
 void TfrmMain::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MnuMain"));
-
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuFileFractionCalc = common::addMenuItem(file, QStringLiteral("mnuFileFractionCalc"), QStringLiteral("&Stock Fraction Calculator"));
-    file->addSeparator();
-    mnuFileReset = common::addMenuItem(file, QStringLiteral("mnuFileReset"), QStringLiteral("&Reset"), false);
-    file->addSeparator();
-    MnuFilePrinterSetup = common::addMenuItem(file, QStringLiteral("MnuFilePrinterSetup"), QStringLiteral("Prin&t Setup..."));
-    MnuFilePrint = common::addMenuItem(file, QStringLiteral("MnuFilePrint"), QStringLiteral("&Print"), false);
-    file->addSeparator();
-    MnuFileExit = common::addMenuItem(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit"));
-
-    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    internet->setObjectName(QStringLiteral("mnuInternet"));
-    QMenu* web = common::addSubMenu(internet, QStringLiteral("mnuInternetWeb"), QStringLiteral("&Quintmoor on the Web"));
-    common::addMenuItem(web, QStringLiteral("mnuInternetWebHome"), QStringLiteral("&Home Page"));
-    common::addMenuItem(web, QStringLiteral("mnuInternetWebSoftware"), QStringLiteral("&Freeware Page"));
-    common::addMenuItem(web, QStringLiteral("mnuInternetWebSuggest"), QStringLiteral("&Suggestion Box"));
-    QMenu* email = common::addSubMenu(internet, QStringLiteral("mnuInternetEmail"), QStringLiteral("Contact Quintmoor by &Email"));
-    common::addMenuItem(email, QStringLiteral("mnuInternetEmailSuggest"), QStringLiteral("&Send Suggestions"));
-    common::addMenuItem(email, QStringLiteral("mnuInternetEmailSupport"), QStringLiteral("Contact &Tech Support"));
-    QMenu* download = common::addSubMenu(internet, QStringLiteral("DownloadEvaluationSoftware1"),
-                              QStringLiteral("&Download Evaluation Software"));
-    common::addMenuItem(download, QStringLiteral("Oxbrindle1"), QStringLiteral("&Oxbrindle"));
-    common::addMenuItem(download, QStringLiteral("mnuDownloadPellavine"), QStringLiteral("&Pellavine"));
-    common::addMenuItem(download, QStringLiteral("Marrowby1"), QStringLiteral("&Marrowby"));
-    common::addMenuItem(download, QStringLiteral("Brackenly1"), QStringLiteral("&Brackenly"));
-    internet->addSeparator();
-    common::addMenuItem(internet, QStringLiteral("CheckforUpdatedVersion1"), QStringLiteral("Check for &Updated Version ..."));
-
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    MnuHelpContents = common::addMenuItem(help, QStringLiteral("MnuHelpContents"), QStringLiteral("&Contents"));
-    MnuHelpContents->setShortcut(Qt::Key_F1);
-    help->addSeparator();
-    common::addMenuItem(help, QStringLiteral("MnuHelpSearch"), QStringLiteral("&Search for Help On..."));
-    common::addMenuItem(help, QStringLiteral("MnuHelpHow"), QStringLiteral("&How to Use Help"));
-    help->addSeparator();
-    QMenu* support = common::addSubMenu(help, QStringLiteral("mnuHelpQuintmoor"), QStringLiteral("Contact Tech Support by &Email"));
-    common::addMenuItem(support, QStringLiteral("mnuHelpEmailSupport"), QString::fromUtf16(common::kSupportEmail));
-    help->addSeparator();
-    MnuHelpAbout = common::addMenuItem(help, QStringLiteral("MnuHelpAbout"), QStringLiteral("&About..."));
-
-    MnuPopup = new QMenu(this);
-    MnuPopup->setObjectName(QStringLiteral("MnuPopup"));
-    QAction* popFraction = common::addMenuItem(MnuPopup, QStringLiteral("mnuPopFractionCalculator"),
-                                    QStringLiteral("&Stock Fraction Calculator"));
-    MnuPopup->addSeparator();
-    QAction* popHelp = common::addMenuItem(MnuPopup, QStringLiteral("MnuPopHelp"), QStringLiteral("&Help"));
-    // F1 belongs to the Help menu's Contents; here it only acts while the popup is open.
-    popHelp->setShortcut(Qt::Key_F1);
-    popHelp->setShortcutContext(Qt::WidgetShortcut);
-    MnuPopup->addSeparator();
-    QAction* popExit = common::addMenuItem(MnuPopup, QStringLiteral("MnuPopExit"), QStringLiteral("E&xit"));
-
-    AppFrame& frame = AppFrame::instance();
-    connect(popFraction, &QAction::triggered, this, frame.guarded([this] { ShowFracCalc(); }));
-    connect(popExit, &QAction::triggered, this, frame.guarded([this] { mnuFileExitClick(); }));
+    menuBar()->setObjectName(QStringLiteral("MnuMain"));
+    FrameWindow::buildMenus(
+        {
+            {"", "MnuFile", QStringLiteral("&File")},
+            {"MnuFile", "mnuFileFractionCalc", QStringLiteral("&Stock Fraction Calculator")},
+            {"MnuFile", "N1", QStringLiteral("-")},
+            {"MnuFile", "mnuFileReset", QStringLiteral("&Reset"), {}, false},
+            {"MnuFile", "N2", QStringLiteral("-")},
+            {"MnuFile", "MnuFilePrinterSetup", QStringLiteral("Prin&t Setup...")},
+            {"MnuFile", "MnuFilePrint", QStringLiteral("&Print"), {}, false},
+            {"MnuFile", "N3", QStringLiteral("-")},
+            {"MnuFile", "MnuFileExit", QStringLiteral("E&xit")},
+            {"", "mnuInternet", QStringLiteral("&Internet")},
+            {"mnuInternet", "mnuInternetWeb", QStringLiteral("&Quintmoor on the Web")},
+            {"mnuInternetWeb", "mnuInternetWebHome", QStringLiteral("&Home Page")},
+            {"mnuInternetWeb", "mnuInternetWebSoftware", QStringLiteral("&Freeware Page")},
+            {"mnuInternetWeb", "mnuInternetWebSuggest", QStringLiteral("&Suggestion Box")},
+            {"mnuInternet", "mnuInternetEmail", QStringLiteral("Contact Quintmoor by &Email")},
+            {"mnuInternetEmail", "mnuInternetEmailSuggest", QStringLiteral("&Send Suggestions")},
+            {"mnuInternetEmail", "mnuInternetEmailSupport", QStringLiteral("Contact &Tech Support")},
+            {"mnuInternet", "DownloadEvaluationSoftware1", QStringLiteral("&Download Evaluation Software")},
+            {"DownloadEvaluationSoftware1", "Oxbrindle1", QStringLiteral("&Oxbrindle")},
+            {"DownloadEvaluationSoftware1", "mnuDownloadPellavine", QStringLiteral("&Pellavine")},
+            {"DownloadEvaluationSoftware1", "Marrowby1", QStringLiteral("&Marrowby")},
+            {"DownloadEvaluationSoftware1", "Brackenly1", QStringLiteral("&Brackenly")},
+            {"mnuInternet", "N4", QStringLiteral("-")},
+            {"mnuInternet", "CheckforUpdatedVersion1", QStringLiteral("Check for &Updated Version ...")},
+            {"", "MnuHelp", QStringLiteral("&Help")},
+            {"MnuHelp", "MnuHelpContents", QStringLiteral("&Contents"), Qt::Key_F1},
+            {"MnuHelp", "N5", QStringLiteral("-")},
+            {"MnuHelp", "MnuHelpSearch", QStringLiteral("&Search for Help On...")},
+            {"MnuHelp", "MnuHelpHow", QStringLiteral("&How to Use Help")},
+            {"MnuHelp", "N6", QStringLiteral("-")},
+            {"MnuHelp", "mnuHelpQuintmoor", QStringLiteral("Contact Tech Support by &Email")},
+            {"mnuHelpQuintmoor", "mnuHelpEmailSupport", QString::fromUtf16(common::kSupportEmail)},
+            {"MnuHelp", "N7", QStringLiteral("-")},
+            {"MnuHelp", "MnuHelpAbout", QStringLiteral("&About...")},
+        },
+        "MnuPopup",
+        {
+            {"MnuPopup", "mnuPopFractionCalculator", QStringLiteral("&Stock Fraction Calculator")},
+            {"MnuPopup", "N8", QStringLiteral("-")},
+            {"MnuPopup", "MnuPopHelp", QStringLiteral("&Help"), Qt::Key_F1},
+            {"MnuPopup", "N9", QStringLiteral("-")},
+            {"MnuPopup", "MnuPopExit", QStringLiteral("E&xit")},
+        });
+    mnuFileReset = findChild<QAction*>(QStringLiteral("mnuFileReset"));
+    MnuFilePrint = findChild<QAction*>(QStringLiteral("MnuFilePrint"));
 }
 
 void TfrmMain::connectHandlers()
@@ -380,6 +347,10 @@ void TfrmMain::connectHandlers()
     AppFrame& frame = AppFrame::instance();
     const auto recalculate = frame.guarded([this] { CalcStock(); });
 
+    // The result fields recalculate too: leaving one (after a click into it)
+    // fills the chart even before anything was typed, and the program's own
+    // change of a result runs the recalculation nested, which finds the same
+    // inputs and changes nothing; an error it finds still ends the outer run.
     for (NumericEdit* field : {edtStockBuyPrice, edtStockShares, edtStockBuyCommission, edtStockSellPrice,
                                edtStockSellCommission, edtSpread, edtBuyCommissionPaid, edtStockTotalPaid,
                                edtStockGrossProfit, edtSellCommissionPaid, edtStockProfit}) {
@@ -391,64 +362,43 @@ void TfrmMain::connectHandlers()
     connect(grdSP, &ChartGrid::cellChosen, this, recalculate);
     common::onExit(grdSP, recalculate);
 
-    connect(rbBfee, &QRadioButton::toggled, this, [this, &frame](bool checked) {
-        if (checked)
-            frame.guard([this] { SetBuyCommissionType(); });
-    });
-    connect(rbBpercent, &QRadioButton::toggled, this, [this, &frame](bool checked) {
-        if (checked)
-            frame.guard([this] { SetBuyCommissionType(); });
-    });
-    connect(rbSfee, &QRadioButton::toggled, this, [this, &frame](bool checked) {
-        if (checked)
-            frame.guard([this] { SetSellCommissionType(); });
-    });
-    connect(rbSpercent, &QRadioButton::toggled, this, [this, &frame](bool checked) {
-        if (checked)
-            frame.guard([this] { SetSellCommissionType(); });
-    });
+    const auto onCheck = [this, &frame](QRadioButton* button, void (TfrmMain::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, &frame, handler](bool checked) {
+            if (checked)
+                frame.guard([this, handler] { (this->*handler)(); });
+        });
+    };
+    for (QRadioButton* button : {rbBfee, rbBpercent})
+        onCheck(button, &TfrmMain::SetBuyCommissionType);
+    for (QRadioButton* button : {rbSfee, rbSpercent})
+        onCheck(button, &TfrmMain::SetSellCommissionType);
+    common::makeRadioPair(rbBfee, rbBpercent);
+    common::makeRadioPair(rbSfee, rbSpercent);
 
-    const auto showFracCalc = frame.guarded([this] { ShowFracCalc(); });
-    connect(btnFracCalc, &QToolButton::clicked, this, showFracCalc);
-    connect(ExplorerButton1, &QToolButton::clicked, this, showFracCalc);
-    connect(ExplorerButton2, &QToolButton::clicked, this, showFracCalc);
-    connect(mnuFileFractionCalc, &QAction::triggered, this, showFracCalc);
-
-    const auto reset = frame.guarded([this] { Reset(); });
-    connect(btnReset, &QToolButton::clicked, this, reset);
-    connect(mnuFileReset, &QAction::triggered, this, reset);
-
-    connect(MnuFilePrinterSetup, &QAction::triggered, this, frame.guarded([this] { MnuFilePrinterSetupClick(); }));
-    const auto exit = frame.guarded([this] { mnuFileExitClick(); });
-    connect(MnuFileExit, &QAction::triggered, this, exit);
-    connect(oxGraphicButton1, &QToolButton::clicked, this, exit);
-}
-
-void TfrmMain::connectLinksAndHelp()
-{
-    AppFrame& frame = AppFrame::instance();
-    common::connectLinkCommands(this, {
-        {"mnuInternetWebHome", common::Link::Home},
-        {"mnuInternetWebSoftware", common::Link::Freeware},
-        {"mnuInternetWebSuggest", common::Link::Suggest},
-        {"mnuInternetEmailSuggest", common::Link::EmailSuggest},
-        {"mnuInternetEmailSupport", common::Link::EmailSupport},
-        {"Oxbrindle1", common::Link::Oxbrindle},
-        {"mnuDownloadPellavine", common::Link::Pellavine},
-        {"Marrowby1", common::Link::Marrowby},
-        {"Brackenly1", common::Link::Brackenly},
-        {"mnuHelpEmailSupport", common::Link::EmailSupport},
+    const auto showFracCalc = [this] { ShowFracCalc(); };
+    const auto reset = [this] { Reset(); };
+    const auto exit = [this] { mnuFileExitClick(); };
+    const auto contents = [this] { mnuHelpContentsClick(); };
+    common::connectCommands(this, {
+        {"btnFracCalc", showFracCalc},
+        {"ExplorerButton1", showFracCalc},
+        {"ExplorerButton2", showFracCalc},
+        {"mnuFileFractionCalc", showFracCalc},
+        {"mnuPopFractionCalculator", showFracCalc},
+        {"btnReset", reset},
+        {"mnuFileReset", reset},
+        {"MnuFilePrinterSetup", [this] { MnuFilePrinterSetupClick(); }},
+        {"MnuFileExit", exit},
+        {"MnuPopExit", exit},
+        {"oxGraphicButton1", exit},
+        {"MnuHelpContents", contents},
+        {"MnuPopHelp", contents},
+        {"btnHelp", contents},
+        {"MnuHelpSearch", [this] { mnuHelpSearchClick(); }},
+        {"MnuHelpHow", [this] { mnuHelpHowClick(); }},
+        {"MnuHelpAbout", [this] { ShowAbout(); }},
     });
-
-    const auto contents = frame.guarded([this] { mnuHelpContentsClick(); });
-    connect(MnuHelpContents, &QAction::triggered, this, contents);
-    connect(findChild<QAction*>(QStringLiteral("MnuPopHelp")), &QAction::triggered, this, contents);
-    connect(btnHelp, &QToolButton::clicked, this, contents);
-    connect(findChild<QAction*>(QStringLiteral("MnuHelpSearch")), &QAction::triggered, this,
-            frame.guarded([this] { mnuHelpSearchClick(); }));
-    connect(findChild<QAction*>(QStringLiteral("MnuHelpHow")), &QAction::triggered, this,
-            frame.guarded([this] { mnuHelpHowClick(); }));
-    connect(MnuHelpAbout, &QAction::triggered, this, frame.guarded([this] { ShowAbout(); }));
+    connectLinks();
 }
 
 void TfrmMain::setTabOrder()
@@ -461,23 +411,17 @@ void TfrmMain::setTabOrder()
 
 void TfrmMain::FormCreate()
 {
-    setWindowTitle(QString::fromUtf16(kMainWindowCaption));
-    programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    setWindowTitle(program().mainCaption);
     buyCommissionType_ = TCommissionType::ctFee;
     sellCommissionType_ = TCommissionType::ctFee;
-    helpFile_ = programFolder_ + QString::fromUtf16(kHelpFileName);
-    help_ = std::make_unique<common::HelpViewer>(helpFile_, QString::fromUtf16(kHelpWindowTitle));
+    findProgramFolder();
 
     grdSP->selectEnteredPriceCell();
     grdSP->setColumnWidths();
     writeInitialHeaders(chart_);
     grdSP->showChart(chart_);
 
-    AppFrame& frame = AppFrame::instance();
-    frame.setExceptionHandler(this, [this](std::exception_ptr error) { AppOnException(error); });
-    connect(&frame, &common::AppFrame::activated, this, frame.guarded([this] { ApplicationActivate(); }));
-    connect(&frame, &common::AppFrame::hintChanged, this, [this](const QString& hint) { DisplayHint(hint); });
-    frame.setHintDelay(kHintDelayMs);
+    installApplicationHandlers();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -493,32 +437,29 @@ void TfrmMain::CalcStock()
     AllowPrinting();
     setResetEnabled(true);
 
-    const double buyPrice = edtStockBuyPrice->value();
-    const double shares = edtStockShares->value();
-    const double buyCommission = edtStockBuyCommission->value();
-    const TBuySide buy = CalcBuySide(buyPrice, shares, buyCommission, buyCommissionType_);
+    // Each field is read when its step comes: a result written in one step
+    // runs a nested recalculation before the next field is read.
+    TTradeInput trade;
+    trade.BuyPrice = edtStockBuyPrice->value();
+    trade.Shares = edtStockShares->value();
+    trade.BuyCommission = edtStockBuyCommission->value();
+    trade.BuyCommissionType = buyCommissionType_;
+    const TBuySide buy = CalcBuySide(trade);
     edtBuyCommissionPaid->setValue(buy.CommissionPaid);
     edtStockTotalPaid->setValue(buy.TotalPaid);
 
-    const double sellPrice = edtStockSellPrice->value();
-    const double sellCommission = edtStockSellCommission->value();
-    const TSellSide sell = CalcSellSide(sellPrice, shares, sellCommission, sellCommissionType_, buy.TotalPaid);
+    trade.SellPrice = edtStockSellPrice->value();
+    trade.SellCommission = edtStockSellCommission->value();
+    trade.SellCommissionType = sellCommissionType_;
+    const TSellSide sell = CalcSellSide(trade, buy.TotalPaid);
     edtStockGrossProfit->setValue(sell.GrossProfit);
     edtSellCommissionPaid->setValue(sell.CommissionPaid);
     edtStockProfit->setValue(sell.NetProfit);
 
-    ChartInputs inputs;
-    inputs.buyPrice = buyPrice;
-    inputs.shares = shares;
-    inputs.buyCommission = buyCommission;
-    inputs.sellPrice = sellPrice;
-    inputs.sellCommission = sellCommission;
-    inputs.types = {buyCommissionType_, sellCommissionType_};
-    inputs.increment = increment;
     {
         // Cells written before a fault stay on show, as the fill left them.
         const auto showFilled = qScopeGuard([this] { grdSP->showChart(chart_); });
-        fillChart(chart_, inputs, AppFrame::instance().locale());
+        fillChart(chart_, trade, increment, AppFrame::instance().locale());
     }
     grdSP->selectEnteredPriceCell();
 
@@ -545,32 +486,35 @@ void TfrmMain::setCommissionType(TCommissionType& type, TCommissionType chosen, 
     const bool fee = chosen == TCommissionType::ctFee;
     field->setDecimals(fee ? kMoneyDecimals : kPercentDecimals);
     caption->setText(fee ? kCommissionInDollars : kCommissionInPercent);
-    focusControl(field);
+    moveFocus(field);
 }
 
 void TfrmMain::Reset()
 {
-    AppFrame& frame = AppFrame::instance();
-    edtStockBuyPrice->setValue(0);
-    edtStockShares->setValue(0);
-    rbBfee->setChecked(true);
-    frame.rethrowPending();
-    edtStockBuyCommission->setValue(0);
-    edtStockSellPrice->setValue(0);
-    rbSfee->setChecked(true);
-    frame.rethrowPending();
-    edtStockSellCommission->setValue(0);
-
-    grdSP->setColumnWidths();
-    writeInitialHeaders(chart_);
-    grdSP->showChart(chart_);
-
-    edtSpread->setValue(0);
-    setFractionText(kDefaultFraction);
-    edtTotalSpread->setValue(spreadIncrement(0, kDefaultFraction));
-
-    focusControl(edtStockBuyPrice);
-    setResetEnabled(false);
+    // Reset is the way out of inputs that cannot be calculated: the
+    // recalculations its steps raise may still fail on what is left of
+    // them, and none of those failures may stop the reset half done.
+    AppFrame::instance().runEveryStep({
+        [this] { edtStockBuyPrice->setValue(0); },
+        [this] { edtStockShares->setValue(0); },
+        [this] { rbBfee->setChecked(true); },
+        [this] { edtStockBuyCommission->setValue(0); },
+        [this] { edtStockSellPrice->setValue(0); },
+        [this] { rbSfee->setChecked(true); },
+        [this] { edtStockSellCommission->setValue(0); },
+        [this] {
+            grdSP->setColumnWidths();
+            writeInitialHeaders(chart_);
+            grdSP->showChart(chart_);
+        },
+        [this] { edtSpread->setValue(0); },
+        [this] {
+            setFractionText(kDefaultFraction);
+            edtTotalSpread->setValue(spreadIncrement(0, kDefaultFraction));
+        },
+        [this] { moveFocus(edtStockBuyPrice); },
+        [this] { setResetEnabled(false); },
+    });
 }
 
 void TfrmMain::CleanGrid()
@@ -591,33 +535,20 @@ void TfrmMain::AllowPrinting()
 void TfrmMain::AppOnException(std::exception_ptr error)
 {
     AppFrame& frame = AppFrame::instance();
-    try {
-        std::rethrow_exception(error);
-    } catch (const common::ArithmeticFault&) {
-        // The same inputs fail the same way again: the message is given once,
-        // and the chart stays in its first state until a recalculation works.
-        if (faultReported_) {
-            CleanGrid();
-            return;
-        }
-        faultReported_ = true;
-        frame.showInformation(this, kFaultMessage);
-        CleanGrid();
-        frame.guard([this] { CalcStock(); });
-    } catch (...) {
-        frame.showInformation(this, kUnidentifiedError);
+    if (!common::isArithmeticFault(error)) {
+        frame.showUnidentifiedError(this);
+        return;
     }
-}
-
-void TfrmMain::ApplicationActivate()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        active->raise();
-}
-
-void TfrmMain::DisplayHint(const QString& hint)
-{
-    StatusBar->showMessage(common::longHint(hint));
+    // The same inputs fail the same way again: the message is given once,
+    // and the chart stays in its first state until a recalculation works.
+    if (faultReported_) {
+        CleanGrid();
+        return;
+    }
+    faultReported_ = true;
+    frame.showInformation(this, kFaultMessage);
+    CleanGrid();
+    frame.guard([this] { CalcStock(); });
 }
 
 void TfrmMain::ShowFracCalc()
@@ -627,31 +558,27 @@ void TfrmMain::ShowFracCalc()
 
 void TfrmMain::ShowAbout()
 {
-    gildcrest::ShowAbout(this);
+    common::execNewCentredOnScreen<TAboutBox>(this);
 }
 
 void TfrmMain::mnuHelpContentsClick()
 {
-    help_->showContents(this);
+    help().showContents(this);
 }
 
 void TfrmMain::mnuHelpSearchClick()
 {
-    help_->showSearch(this);
+    help().showSearch(this);
 }
 
 void TfrmMain::mnuHelpHowClick()
 {
-    help_->showHelpOnHelp(this);
+    help().showHelpOnHelp(this);
 }
 
 void TfrmMain::MnuFilePrinterSetupClick()
 {
-    // Made on first use: looking up the printers would slow every start.
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(printer_.get(), this);
-    dialog.exec();
+    showPrinterSetup();
 }
 
 void TfrmMain::mnuFileExitClick()
@@ -661,31 +588,7 @@ void TfrmMain::mnuFileExitClick()
 
 void TfrmMain::FormClose()
 {
-    help_->quit();
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    AppFrame::instance().guard([this] { FormClose(); });
-    event->accept();
-}
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lblCompany && event->type() == QEvent::MouseButtonRelease)
-        AppFrame::instance().guard([this] { ShowAbout(); });
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::contextMenuEvent(QContextMenuEvent* event)
-{
-    MnuPopup->exec(event->globalPos());
-}
-
-void TfrmMain::focusControl(QWidget* control)
-{
-    control->setFocus(Qt::OtherFocusReason);
-    AppFrame::instance().rethrowPending();
+    help().quit();
 }
 
 void TfrmMain::setResetEnabled(bool enabled)

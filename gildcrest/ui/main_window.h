@@ -1,26 +1,21 @@
 #pragma once
 
+#include "frame_window.h"
 #include "profit_chart.h"
 #include "trade.h"
 
-#include <QMainWindow>
-
 #include <exception>
-#include <memory>
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QMenu;
-class QPrinter;
 class QRadioButton;
 class QStatusBar;
 class QToolButton;
 
 namespace common {
-class HelpViewer;
 class NumericEdit;
 }
 
@@ -30,7 +25,7 @@ class ChartGrid;
 
 // The stock calculator: the trade's entry and result fields, the increment
 // and the net-profit chart, recalculated on every change of an entry field.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public common::FrameWindow {
     Q_OBJECT
 
 public:
@@ -45,9 +40,7 @@ public:
     void Reset();
     void CleanGrid();
     void AllowPrinting();
-    void AppOnException(std::exception_ptr error);
-    void ApplicationActivate();
-    void DisplayHint(const QString& hint);
+    void AppOnException(std::exception_ptr error) override;
     void ShowFracCalc();
     void ShowAbout();
     void mnuHelpContentsClick();
@@ -60,16 +53,10 @@ public:
     common::NumericEdit* buyPriceField() const { return edtStockBuyPrice; }
     common::NumericEdit* sellPriceField() const { return edtStockSellPrice; }
     const ProfitChart& chart() const { return chart_; }
-    QString programFolder() const { return programFolder_; }
 
 signals:
     // The end of every recalculation, nested ones included.
     void recalculated();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -77,24 +64,17 @@ private:
     void buildIncrementBand(QWidget* panel);
     void buildMenus();
     void connectHandlers();
-    void connectLinksAndHelp();
     void setTabOrder();
-    void FormClose();
+    void FormClose() override;
     void setCommissionType(TCommissionType& type, TCommissionType chosen, common::NumericEdit* field,
                            QLabel* caption);
-    void focusControl(QWidget* control);
     void setResetEnabled(bool enabled);
     void setFractionText(const QString& text);
 
     // The state besides the controls.
     TCommissionType buyCommissionType_ = TCommissionType::ctFee;
     TCommissionType sellCommissionType_ = TCommissionType::ctFee;
-    QString programFolder_;
-    QString helpFile_;
     ProfitChart chart_;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<common::HelpViewer> help_;
-    bool recoveringFromFault_ = false;
     bool faultReported_ = false;
 
     // Tool bar.
@@ -137,15 +117,9 @@ private:
     ChartGrid* grdSP = nullptr;
     QStatusBar* StatusBar = nullptr;
 
-    // Menus.
-    QAction* mnuFileFractionCalc = nullptr;
+    // The menu entries that the window switches on and off.
     QAction* mnuFileReset = nullptr;
-    QAction* MnuFilePrinterSetup = nullptr;
     QAction* MnuFilePrint = nullptr;
-    QAction* MnuFileExit = nullptr;
-    QAction* MnuHelpContents = nullptr;
-    QAction* MnuHelpAbout = nullptr;
-    QMenu* MnuPopup = nullptr;
 };
 
 } // namespace gildcrest

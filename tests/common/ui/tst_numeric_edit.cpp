@@ -1,15 +1,24 @@
 #include "app_frame.h"
 #include "exit_watch.h"
 #include "faults.h"
+#include "form_parts.h"
 #include "message_seam.h"
 #include "numeric_edit.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using common::AppFrame;
@@ -55,6 +64,115 @@ enum class FocusMove { Tab, Backtab, Click, ProgramFocus, OtherWindowActivated, 
 // What the user does at the caret.
 enum class Edit { Type, Paste, Backspace, Delete };
 
+// How the user pastes.
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu, Drop };
+
+void pasteInto(NumericEdit* field, PasteBy how, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    switch (how) {
+    case PasteBy::CtrlV:
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteBy::ShiftInsert:
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteBy::ContextMenu: {
+        const QPoint at(field->width() / 2, field->height() / 2);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &request);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        menu->close();
+        paste->trigger();
+        break;
+    }
+    case PasteBy::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(3, field->height() / 2); // left of the text
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    }
+}
+
+// The columns of `image` that hold text drawn in `ink` on a light
+// background, within the middle rows.
+QList<int> inkColumns(const QImage& image, const QColor& ink)
+{
+    const auto isInk = [&](const QColor& pixel) {
+        return qAbs(pixel.red() - ink.red()) < 100 && qAbs(pixel.green() - ink.green()) < 100
+               && qAbs(pixel.blue() - ink.blue()) < 100;
+    };
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = image.height() / 5; y < image.height() * 4 / 5; ++y) {
+            if (isInk(image.pixelColor(x, y))) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// How many rows of column `x` hold ink: a minus sign is a thin bar, a digit
+// stands tall.
+int inkHeight(const QImage& image, int x, const QColor& ink)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (qAbs(pixel.red() - ink.red()) < 100 && qAbs(pixel.green() - ink.green()) < 100
+            && qAbs(pixel.blue() - ink.blue()) < 100)
+            ++rows;
+    }
+    return rows;
+}
+
+// The first glyph's columns: from the first ink column to the first gap.
+QList<int> firstGlyph(const QList<int>& columns)
+{
+    QList<int> glyph;
+    for (const int x : columns) {
+        if (!glyph.isEmpty() && x != glyph.last() + 1)
+            break;
+        glyph << x;
+    }
+    return glyph;
+}
+
+// gildcrest's net profit field: 80 x 23 px, bold Arial 12 px in red.
+NumericEdit* addNetProfitField(FieldWindow& window)
+{
+    NumericEdit* field = window.add(2);
+    field->makeResultField();
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setFixedSize(80, 23);
+    field->setFont(common::arialFont(12, true));
+    QPalette look = field->palette();
+    look.setColor(QPalette::Text, Qt::red);
+    field->setPalette(look);
+    return field;
+}
+
+// Whether a tool tip with the text shows when asked for one over the field.
+bool showsToolTip(NumericEdit* field)
+{
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &hint);
+    const bool shown = QToolTip::isVisible() && QToolTip::text() == field->text();
+    QToolTip::hideText();
+    return shown;
+}
+
 // A field without negatives, shown with the focus in it, to which the
 // program has given a negative value, as a price worked out below zero.
 class ProgramNegativeField {
@@ -93,6 +211,15 @@ private slots:
     void typing();
     void pasting_data();
     void pasting();
+    void pastingEveryWay_data();
+    void pastingEveryWay();
+    void pastingAtTheCaret_data();
+    void pastingAtTheCaret();
+    void pastedNumberCanBeUndone();
+    void commaLocalePasting_data();
+    void commaLocalePasting();
+    void resultFieldTakesNoPaste();
+    void neverHoldsMoreDecimalsThanItHas();
     void setValueChangesTheTextOnlyWhenItDiffers_data();
     void setValueChangesTheTextOnlyWhenItDiffers();
     void setDecimalsRewritesTheTextSilently_data();
@@ -116,6 +243,12 @@ private slots:
     void editingTheProgramsNegative();
     void undoBringsBackTheProgramsMinusAndTheFieldStaysStrict();
     void programsMinusLastsUntilItWritesAgain();
+
+    void overWideAmountIsDrawnSmallerWithItsMinus_data();
+    void overWideAmountIsDrawnSmallerWithItsMinus();
+    void beingEditedTheTextIsQLineEditsOwn();
+    void overWideTextHasTheWholeTextAsToolTipAndValue_data();
+    void overWideTextHasTheWholeTextAsToolTipAndValue();
 
     void exitRunsOnlyWhenFocusMovesWithinTheWindow_data();
     void exitRunsOnlyWhenFocusMovesWithinTheWindow();
@@ -176,7 +309,7 @@ void NumericEditTest::typing_data()
     QTest::newRow("digits") << 2 << false << "1234" << "1234";
     QTest::newRow("digits and one separator") << 2 << false << "12.5" << "12.5";
     QTest::newRow("separator first") << 2 << false << ".5" << ".5";
-    QTest::newRow("more decimals than shown") << 2 << false << "1.125" << "1.125";
+    QTest::newRow("no more decimals than the field's") << 2 << false << "1.125" << "1.12";
     QTest::newRow("a long number") << 2 << false << "123456789012345.75" << "123456789012345.75";
     QTest::newRow("letters refused") << 2 << false << "1a2B" << "12";
     QTest::newRow("second separator refused") << 2 << false << "1.2.3" << "1.23";
@@ -215,19 +348,86 @@ void NumericEditTest::typing()
 
 void NumericEditTest::pasting_data()
 {
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("negatives");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("plain number") << "1234.50" << "1234.50";
-    QTest::newRow("grouped number refused") << "1,234.50" << "7.00";
-    QTest::newRow("currency refused") << "$5.00" << "7.00";
-    QTest::newRow("surrounding blanks refused") << " 12 " << "7.00";
-    QTest::newRow("two separators refused") << "1.2.3" << "7.00";
-    QTest::newRow("negative refused") << "-3" << "7.00";
+    // The field holds 7 and is entered, so its whole text is selected. What
+    // it refuses leaves that text.
+    QTest::newRow("plain number, as typed") << 2 << false << "1234.50" << "1234.50";
+    QTest::newRow("a digit, as typed") << 2 << false << "5" << "5";
+    QTest::newRow("money") << 2 << false << "$1,234.50" << "1234.50";
+    QTest::newRow("grouped number") << 2 << false << "1,234.50" << "1234.50";
+    QTest::newRow("currency") << 2 << false << "$5" << "5.00";
+    QTest::newRow("surrounding blanks") << 2 << false << " 12.5 " << "12.50";
+    QTest::newRow("a spreadsheet cell") << 2 << false << "12.5\n" << "12.50";
+    QTest::newRow("trailing zeros beyond the decimals") << 2 << false << "1.5000" << "1.50";
+    QTest::newRow("accounting negative") << 2 << true << "(1,234.50)" << "-1234.50";
+    QTest::newRow("negative money") << 2 << true << "-$3.5" << "-3.50";
+    QTest::newRow("negative, as typed") << 2 << true << "-12.5" << "-12.5";
+    QTest::newRow("whole number field") << 0 << false << "$1,234" << "1234";
+    QTest::newRow("a price in thirty-seconds") << 5 << false << "$10.03125" << "10.03125";
+
+    QTest::newRow("negative refused") << 2 << false << "-3" << "7.00";
+    QTest::newRow("accounting negative refused") << 2 << false << "(1,234.50)" << "7.00";
+    QTest::newRow("more decimals than the field") << 2 << false << "1.125" << "7.00";
+    QTest::newRow("decimals in a whole number field") << 0 << false << "12.5" << "7";
+    QTest::newRow("letters after") << 2 << false << "12abc" << "7.00";
+    QTest::newRow("two separators") << 2 << false << "1.2.3" << "7.00";
+    QTest::newRow("misplaced grouping") << 2 << false << "1,23,4" << "7.00";
+    QTest::newRow("symbol alone") << 2 << false << "$" << "7.00";
+    QTest::newRow("two signs") << 2 << true << "--5" << "7.00";
+    QTest::newRow("exponent") << 2 << false << "1e5" << "7.00";
+    QTest::newRow("empty clipboard") << 2 << false << "" << "7.00";
 }
 
 void NumericEditTest::pasting()
 {
+    QFETCH(int, decimals);
+    QFETCH(bool, negatives);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+
+    FieldWindow window;
+    NumericEdit* field = window.add(decimals);
+    field->setAcceptsNegative(negatives);
+    field->setValue(7.0);
+    const QString before = field->text();
+    QVERIFY(window.showActive());
+    field->setFocus();
+    QVERIFY(field->hasSelectedText());
+    QSignalSpy changes(field, &NumericEdit::changed);
+    QSignalSpy refusals(field, &QLineEdit::inputRejected);
+    QApplication::clipboard()->setText(clipboard);
+
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(field->text(), text);
+    const bool taken = text != before;
+    // A paste is one change, as a keystroke is; a refused one beeps.
+    QCOMPARE(changes.size(), taken ? 1 : 0);
+    QCOMPARE(refusals.size(), taken ? 0 : 1);
+}
+
+void NumericEditTest::pastingEveryWay_data()
+{
+    QTest::addColumn<PasteBy>("how");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    for (const auto& [how, name] : {std::pair{PasteBy::CtrlV, "Ctrl+V"}, std::pair{PasteBy::ShiftInsert, "Shift+Insert"},
+                                    std::pair{PasteBy::ContextMenu, "context menu"}, std::pair{PasteBy::Drop, "drop"}}) {
+        QTest::addRow("%s, money", name) << how << "$1,234.50" << "1234.50";
+        QTest::addRow("%s, refused", name) << how << "12abc" << "7.00";
+    }
+    // Dropped left of the text, where the digit goes in as typed.
+    QTest::newRow("drop of a digit, as typed at the drop point") << PasteBy::Drop << "5" << "57.00";
+}
+
+void NumericEditTest::pastingEveryWay()
+{
+    QFETCH(PasteBy, how);
     QFETCH(QString, clipboard);
     QFETCH(QString, text);
 
@@ -236,12 +436,148 @@ void NumericEditTest::pasting()
     field->setValue(7.0);
     QVERIFY(window.showActive());
     field->setFocus();
-    QVERIFY(field->hasSelectedText());
-    QApplication::clipboard()->setText(clipboard);
+    QSignalSpy changes(field, &NumericEdit::changed);
+    QSignalSpy refusals(field, &QLineEdit::inputRejected);
 
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    pasteInto(field, how, clipboard);
 
     QCOMPARE(field->text(), text);
+    const bool taken = text != QLatin1String("7.00");
+    QCOMPARE(changes.size(), taken ? 1 : 0);
+    QCOMPARE(refusals.size(), taken ? 0 : 1);
+}
+
+void NumericEditTest::pastingAtTheCaret_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    // The field holds 7.00; the caret is placed, nothing is selected.
+    QTest::newRow("a digit in front, as typed") << 0 << "1" << "17.00";
+    QTest::newRow("digits before the separator, as typed") << 1 << "25" << "725.00";
+    QTest::newRow("a digit beyond the decimals: its value") << 4 << "5" << "5.00";
+    QTest::newRow("money at the caret: its value") << 1 << "$25" << "25.00";
+    QTest::newRow("a letter, refused") << 4 << "x" << "7.00";
+}
+
+void NumericEditTest::pastingAtTheCaret()
+{
+    QFETCH(int, caret);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+
+    FieldWindow window;
+    NumericEdit* field = window.add(2);
+    field->setValue(7.0);
+    QVERIFY(window.showActive());
+    field->setFocus();
+    field->setCursorPosition(caret);
+    QVERIFY(!field->hasSelectedText());
+    QSignalSpy changes(field, &NumericEdit::changed);
+
+    pasteInto(field, PasteBy::CtrlV, clipboard);
+
+    QCOMPARE(field->text(), text);
+    QCOMPARE(changes.size(), text == QLatin1String("7.00") ? 0 : 1);
+}
+
+void NumericEditTest::pastedNumberCanBeUndone()
+{
+    FieldWindow window;
+    NumericEdit* field = window.add(2);
+    field->setValue(7.0);
+    QVERIFY(window.showActive());
+    field->setFocus();
+
+    pasteInto(field, PasteBy::CtrlV, QStringLiteral("$1,234.50"));
+    QCOMPARE(field->text(), QStringLiteral("1234.50"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("7.00"));
+}
+
+void NumericEditTest::commaLocalePasting_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("money") << QString::fromUtf8("1.234,50 €") << "1234,50";
+    QTest::newRow("money with a no-break space") << QString::fromUtf8("1.234,50\u00A0€") << "1234,50";
+    QTest::newRow("a picture field's text") << QString::fromUtf8("    €2.500,50") << "2500,50";
+    QTest::newRow("plain, as typed") << "12,5" << "12,5";
+    QTest::newRow("a period is no decimal separator") << "12.5" << "7,00";
+    QTest::newRow("the US form") << "1,234.50" << "7,00";
+    QTest::newRow("no accounting parentheses") << "(12,5)" << "7,00";
+}
+
+void NumericEditTest::commaLocalePasting()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+
+    useLocale(testsupport::germanLocale());
+    FieldWindow window;
+    NumericEdit* field = window.add(2);
+    field->setAcceptsNegative(true);
+    field->setValue(7.0);
+    QVERIFY(window.showActive());
+    field->setFocus();
+
+    pasteInto(field, PasteBy::CtrlV, clipboard);
+
+    QCOMPARE(field->text(), text);
+}
+
+void NumericEditTest::resultFieldTakesNoPaste()
+{
+    FieldWindow window;
+    NumericEdit* result = window.add(2);
+    result->makeResultField();
+    result->setValue(42.0);
+    QVERIFY(window.showActive());
+    QTest::mouseClick(result, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), result);
+    QSignalSpy refusals(result, &QLineEdit::inputRejected);
+
+    pasteInto(result, PasteBy::CtrlV, QStringLiteral("$5"));
+    pasteInto(result, PasteBy::Drop, QStringLiteral("$5"));
+
+    QCOMPARE(result->text(), QStringLiteral("42.00"));
+    QCOMPARE(refusals.size(), 0);
+}
+
+void NumericEditTest::neverHoldsMoreDecimalsThanItHas()
+{
+    FieldWindow window;
+    NumericEdit* field = window.add(5);
+    QVERIFY(window.showActive());
+    field->setFocus();
+    QCOMPARE(field->text(), QStringLiteral("0.00000"));
+    QSignalSpy refusals(field, &QLineEdit::inputRejected);
+
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("10"));
+    QCOMPARE(field->text(), QStringLiteral("0.00000"));
+    QCOMPARE(refusals.size(), 2);
+
+    // The integer digits are free, and a decimal deleted makes room for one.
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("7"));
+    QCOMPARE(field->text(), QStringLiteral("10.00007"));
+    QCOMPARE(refusals.size(), 2);
+
+    // The program's fewer decimals round the text, which stays editable.
+    field->setDecimals(4);
+    QCOMPARE(field->text(), QStringLiteral("10.0001"));
+    field->setDecimals(0);
+    QCOMPARE(field->text(), QStringLiteral("10"));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral(".5"));
+    QCOMPARE(field->text(), QStringLiteral("105"));
+    QCOMPARE(refusals.size(), 3);
 }
 
 void NumericEditTest::setValueChangesTheTextOnlyWhenItDiffers_data()
@@ -552,9 +888,10 @@ void NumericEditTest::editingTheProgramsNegative_data()
     // The program wrote -0.75000; the caret is placed before the edit.
     QTest::newRow("letter at the end") << 8 << Edit::Type << "x" << "-0.75000" << 1;
     QTest::newRow("letter in front") << 0 << Edit::Type << "a" << "-0.75000" << 1;
-    QTest::newRow("digit at the end") << 8 << Edit::Type << "5" << "-0.750005" << 0;
+    QTest::newRow("digit beyond the decimals") << 8 << Edit::Type << "5" << "-0.75000" << 1;
+    QTest::newRow("digit before the separator") << 2 << Edit::Type << "5" << "-05.75000" << 0;
     QTest::newRow("digit after the minus") << 1 << Edit::Type << "1" << "-10.75000" << 0;
-    QTest::newRow("still strict after a digit") << 8 << Edit::Type << "5x" << "-0.750005" << 1;
+    QTest::newRow("still strict after a digit") << 2 << Edit::Type << "5x" << "-05.75000" << 1;
     QTest::newRow("second separator") << 8 << Edit::Type << "." << "-0.75000" << 1;
     QTest::newRow("second minus in front") << 0 << Edit::Type << "-" << "-0.75000" << 1;
     QTest::newRow("minus after the minus") << 1 << Edit::Type << "-" << "-0.75000" << 1;
@@ -563,8 +900,12 @@ void NumericEditTest::editingTheProgramsNegative_data()
     QTest::newRow("Backspace removes a digit") << 8 << Edit::Backspace << "" << "-0.7500" << 0;
     QTest::newRow("Delete removes the separator") << 2 << Edit::Delete << "" << "-075000" << 0;
     QTest::newRow("pasted letter") << 8 << Edit::Paste << "x" << "-0.75000" << 1;
-    QTest::newRow("pasted digits") << 8 << Edit::Paste << "25" << "-0.7500025" << 0;
-    QTest::newRow("pasted separator and digit") << 8 << Edit::Paste << ".5" << "-0.75000" << 1;
+    QTest::newRow("pasted digits") << 2 << Edit::Paste << "25" << "-025.75000" << 0;
+    // Beyond the decimals the paste is a new value, whose minus would be
+    // the user's: the field takes none.
+    QTest::newRow("pasted digits beyond the decimals") << 8 << Edit::Paste << "25" << "25.00000" << 0;
+    QTest::newRow("pasted separator and digit") << 8 << Edit::Paste << ".5" << "0.50000" << 0;
+    QTest::newRow("pasted second separator") << 2 << Edit::Paste << ".5" << "-0.75000" << 1;
     QTest::newRow("pasted negative after the minus") << 1 << Edit::Paste << "-3" << "-0.75000" << 1;
 }
 
@@ -636,6 +977,128 @@ void NumericEditTest::programsMinusLastsUntilItWritesAgain()
 
     QCOMPARE(price.field->text(), QStringLiteral("0.50000"));
     QCOMPARE(price.refusals.size(), 1);
+}
+
+void NumericEditTest::overWideAmountIsDrawnSmallerWithItsMinus_data()
+{
+    QTest::addColumn<bool>("result");
+
+    QTest::newRow("the net profit result field") << true;
+    QTest::newRow("an entry field without the focus") << false;
+}
+
+void NumericEditTest::overWideAmountIsDrawnSmallerWithItsMinus()
+{
+    QFETCH(bool, result);
+
+    FieldWindow window;
+    window.setFont(common::arialFont(11));
+    NumericEdit* other = window.add(2);
+    NumericEdit* field = nullptr;
+    if (result) {
+        field = addNetProfitField(window);
+    } else {
+        field = window.add(2);
+        field->setAcceptsNegative(true);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFixedSize(80, 22);
+    }
+    field->setValue(-250000001.13);
+    QVERIFY(window.showActive());
+    other->setFocus();
+    QCOMPARE(field->text(), QStringLiteral("-250000001.13"));
+    QVERIFY(!field->textFitsField());
+    QVERIFY(!field->isBeingEdited());
+    QVERIFY(field->shownFont().pixelSize() < field->font().pixelSize());
+    QCOMPARE(field->shownFont().bold(), field->font().bold());
+
+    const QImage image = field->grab().toImage();
+    image.save(QStringLiteral("/tmp/fw/fitted-%1.png").arg(result));
+    const QColor ink = result ? QColor(Qt::red) : QColor(Qt::black);
+    const QList<int> columns = inkColumns(image, ink);
+    QVERIFY(!columns.isEmpty());
+    // Whole: nothing reaches either edge of the text area.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    QVERIFY2(columns.first() > frame + 1, qPrintable(QString::number(columns.first())));
+    QVERIFY2(columns.last() < field->width() - frame - 2, qPrintable(QString::number(columns.last())));
+    QVERIFY(columns.last() - columns.first() > field->width() * 3 / 5);
+    // The minus comes first: a thin bar before the digits, which stand tall.
+    int minusHeight = 0;
+    for (const int x : firstGlyph(columns))
+        minusHeight = qMax(minusHeight, inkHeight(image, x, ink));
+    int digitHeight = 0;
+    for (const int x : columns)
+        digitHeight = qMax(digitHeight, inkHeight(image, x, ink));
+    QVERIFY2(minusHeight <= 3, qPrintable(QString::number(minusHeight)));
+    QVERIFY2(digitHeight >= 6, qPrintable(QString::number(digitHeight)));
+}
+
+void NumericEditTest::beingEditedTheTextIsQLineEditsOwn()
+{
+    FieldWindow window;
+    window.setFont(common::arialFont(11));
+    NumericEdit* other = window.add(2);
+    NumericEdit* field = window.add(2);
+    field->setAcceptsNegative(true);
+    field->setFixedSize(80, 22);
+    field->setValue(-250000001.13);
+    QVERIFY(window.showActive());
+    field->setFocus();
+    field->setCursorPosition(int(field->text().size()));
+    QVERIFY(field->isBeingEdited());
+
+    // Scrolled so that the caret at its end shows, at the field's own size:
+    // the text starts with the cut part of a digit.
+    const QColor ink(Qt::black);
+    QImage image = field->grab().toImage();
+    QList<int> columns = inkColumns(image, ink);
+    QVERIFY(!columns.isEmpty());
+    QVERIFY2(inkHeight(image, columns.first(), ink) > 3, qPrintable(QString::number(columns.first())));
+
+    // Left, it shows whole again, minus first.
+    other->setFocus();
+    image = field->grab().toImage();
+    columns = inkColumns(image, ink);
+    int minusHeight = 0;
+    for (const int x : firstGlyph(columns))
+        minusHeight = qMax(minusHeight, inkHeight(image, x, ink));
+    QVERIFY2(minusHeight <= 3, qPrintable(QString::number(minusHeight)));
+}
+
+void NumericEditTest::overWideTextHasTheWholeTextAsToolTipAndValue_data()
+{
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("toolTip");
+
+    QTest::newRow("result, too wide") << true << -250000001.13 << true;
+    QTest::newRow("result that fits") << true << -250.13 << false;
+    QTest::newRow("entry, too wide") << false << 123456789012.5 << true;
+    QTest::newRow("entry that fits") << false << 1009.95 << false;
+}
+
+void NumericEditTest::overWideTextHasTheWholeTextAsToolTipAndValue()
+{
+    QFETCH(bool, result);
+    QFETCH(double, value);
+    QFETCH(bool, toolTip);
+
+    FieldWindow window;
+    window.setFont(common::arialFont(11));
+    NumericEdit* other = window.add(2);
+    NumericEdit* field = result ? addNetProfitField(window) : window.add(2);
+    field->setAcceptsNegative(true);
+    field->setFixedSize(80, 22);
+    field->setValue(value);
+    QVERIFY(window.showActive());
+    other->setFocus();
+
+    QCOMPARE(field->textFitsField(), !toolTip);
+    QCOMPARE(showsToolTip(field), toolTip);
+    // A screen reader reads the whole text, whatever is drawn.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Value), field->text());
 }
 
 void NumericEditTest::exitRunsOnlyWhenFocusMovesWithinTheWindow_data()

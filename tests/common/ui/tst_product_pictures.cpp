@@ -18,15 +18,37 @@ private slots:
     void unknownPictureIsEmpty();
 };
 
+// This test is built once for each program and linked with that program's
+// pictures alone (PICTURES_OF names it): each row runs where its picture is.
+namespace {
+
+bool picturesOfThisProgram(const char* program)
+{
+    return qstrcmp(program, PICTURES_OF) == 0;
+}
+
+} // namespace
+
 void ProductPicturesTest::drawnToTheSizeAsked_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("gildcrest") << QStringLiteral("gildcrest") << QSize(300, 162);
-    QTest::newRow("fernwick") << QStringLiteral("fernwick") << QSize(300, 162);
-    QTest::newRow("fernwick-emblem") << QStringLiteral("fernwick-emblem") << QSize(144, 155);
-    QTest::newRow("twice as large") << QStringLiteral("fernwick-emblem") << QSize(288, 310);
+    const struct {
+        const char* program;
+        const char* tag;
+        const char* name;
+        QSize size;
+    } rows[] = {
+        {"gildcrest", "gildcrest", "gildcrest", QSize(300, 162)},
+        {"gildcrest", "gildcrest, about box", "gildcrest", QSize(222, 120)},
+        {"fernwick", "fernwick", "fernwick", QSize(300, 162)},
+        {"fernwick", "fernwick-emblem", "fernwick-emblem", QSize(144, 155)},
+        {"fernwick", "twice as large", "fernwick-emblem", QSize(288, 310)},
+    };
+    for (const auto& row : rows)
+        if (picturesOfThisProgram(row.program))
+            QTest::newRow(row.tag) << QString::fromLatin1(row.name) << row.size;
 }
 
 void ProductPicturesTest::drawnToTheSizeAsked()
@@ -56,15 +78,25 @@ void ProductPicturesTest::sharpForTheScreenDensity_data()
     QTest::addColumn<qreal>("density");
     QTest::addColumn<QSize>("pixels");
 
-    QTest::newRow("splash, normal screen") << QStringLiteral("gildcrest") << QSize(300, 162) << 1.0 << QSize(300, 162);
-    QTest::newRow("splash, double density") << QStringLiteral("fernwick") << QSize(300, 162) << 2.0 << QSize(600, 324);
-    QTest::newRow("about box, double density") << QStringLiteral("gildcrest") << QSize(222, 120) << 2.0
-                                               << QSize(444, 240);
-    QTest::newRow("between the bakes") << QStringLiteral("gildcrest") << QSize(300, 162) << 1.5 << QSize(450, 243);
-    QTest::newRow("above the bakes") << QStringLiteral("fernwick-emblem") << QSize(144, 155) << 3.0
-                                     << QSize(432, 465);
-    QTest::newRow("size not drawn, double density") << QStringLiteral("fernwick-emblem") << QSize(100, 100) << 2.0
-                                                    << QSize(200, 200);
+    const struct {
+        const char* program;
+        const char* tag;
+        const char* name;
+        QSize size;
+        qreal density;
+        QSize pixels;
+    } rows[] = {
+        {"gildcrest", "splash, normal screen", "gildcrest", QSize(300, 162), 1.0, QSize(300, 162)},
+        {"fernwick", "splash, double density", "fernwick", QSize(300, 162), 2.0, QSize(600, 324)},
+        {"gildcrest", "about box, double density", "gildcrest", QSize(222, 120), 2.0, QSize(444, 240)},
+        {"fernwick", "emblem, double density", "fernwick-emblem", QSize(144, 155), 2.0, QSize(288, 310)},
+        {"gildcrest", "between the bakes", "gildcrest", QSize(300, 162), 1.5, QSize(450, 243)},
+        {"fernwick", "above the bakes", "fernwick-emblem", QSize(144, 155), 3.0, QSize(432, 465)},
+        {"fernwick", "size not drawn, double density", "fernwick-emblem", QSize(100, 100), 2.0, QSize(200, 200)},
+    };
+    for (const auto& row : rows)
+        if (picturesOfThisProgram(row.program))
+            QTest::newRow(row.tag) << QString::fromLatin1(row.name) << row.size << row.density << row.pixels;
 }
 
 void ProductPicturesTest::sharpForTheScreenDensity()
@@ -80,13 +112,16 @@ void ProductPicturesTest::sharpForTheScreenDensity()
     QCOMPARE(picture.deviceIndependentSize().toSize(), size);
 }
 
-// Not the normal picture blown up, which would look blurred.
+// Not the normal picture blown up, which would look blurred. Each program's
+// splash picture bears the program's name.
 void ProductPicturesTest::doubleDensityShowsThePixelsDrawnForIt()
 {
-    const common::BakedPicture doubleBake{QStringLiteral(":/pictures/gildcrest-300x162@2x.argb"), QSize(300, 162), 2};
+    const QString splashPicture = QStringLiteral(PICTURES_OF);
+    const common::BakedPicture doubleBake{QStringLiteral(":/pictures/%1-300x162@2x.argb").arg(splashPicture),
+                                          QSize(300, 162), 2};
     const QImage drawn = common::loadBakedPicture(doubleBake).toImage();
     QVERIFY(!drawn.isNull());
-    QCOMPARE(common::productPicture(QStringLiteral("gildcrest"), QSize(300, 162), 2.0).toImage(), drawn);
+    QCOMPARE(common::productPicture(splashPicture, QSize(300, 162), 2.0).toImage(), drawn);
 }
 
 void ProductPicturesTest::unknownPictureIsEmpty()

@@ -15,6 +15,8 @@ using common::TSplashScreen;
 
 namespace {
 
+const QString kTitle = QStringLiteral("Splash test");
+
 // What exec() returns when the program was still running at the end of the
 // test's time; a program ended by the last closed window returns 0.
 constexpr int kStillRunning = 42;
@@ -64,7 +66,7 @@ void SplashScreenTest::showsCentredFramelessAndOnTop()
 {
     QFETCH(QString, versionLabel);
 
-    TSplashScreen* splash = common::showSplashScreen(splashSettings(10s, versionLabel));
+    TSplashScreen* splash = common::showSplashScreen(splashSettings(10s, versionLabel), kTitle);
     // Painted before the start-up goes on.
     QVERIFY(splash->isVisible());
     QVERIFY(splash->windowHandle()->isExposed());
@@ -83,7 +85,7 @@ void SplashScreenTest::showsCentredFramelessAndOnTop()
 
 void SplashScreenTest::versionLabelIsGreyOnTheWhitePanel()
 {
-    TSplashScreen* splash = common::showSplashScreen(splashSettings(10s, QStringLiteral("1.0.00")));
+    TSplashScreen* splash = common::showSplashScreen(splashSettings(10s, QStringLiteral("1.0.00")), kTitle);
     const QImage shown = splash->grab().toImage();
 
     // Left of the picture, inside the white panel's bevel.
@@ -105,7 +107,7 @@ void SplashScreenTest::closesAfterItsIntervalAndNotBefore()
     constexpr auto kInterval = 300ms;
     QElapsedTimer shown;
     shown.start();
-    const QPointer<TSplashScreen> splash = common::showSplashScreen(splashSettings(kInterval));
+    const QPointer<TSplashScreen> splash = common::showSplashScreen(splashSettings(kInterval), kTitle);
     qint64 destroyedAfterMs = -1;
     const QObject whileThisTestRuns;
     connect(splash, &QObject::destroyed, &whileThisTestRuns, [&] { destroyedAfterMs = shown.elapsed(); });
@@ -121,7 +123,7 @@ void SplashScreenTest::closesAfterItsIntervalAndNotBefore()
 void SplashScreenTest::dueTickWaitsForTheFirstMessageProcessing()
 {
     constexpr auto kInterval = 50ms;
-    const QPointer<TSplashScreen> splash = common::showSplashScreen(splashSettings(kInterval));
+    const QPointer<TSplashScreen> splash = common::showSplashScreen(splashSettings(kInterval), kTitle);
 
     // A start-up step that outlasts the interval without handling messages.
     QThread::msleep(3 * kInterval.count());
@@ -137,7 +139,7 @@ void SplashScreenTest::closingTheSplashNeverEndsTheProgram()
 {
     // The main window exists but is not shown yet, as during the start-up.
     QWidget mainWindow;
-    const QPointer<TSplashScreen> splash = common::showSplashScreen(splashSettings(50ms));
+    const QPointer<TSplashScreen> splash = common::showSplashScreen(splashSettings(50ms), kTitle);
 
     QCOMPARE(runMessageLoop(1000), kStillRunning);
     QVERIFY(splash.isNull());
@@ -145,9 +147,9 @@ void SplashScreenTest::closingTheSplashNeverEndsTheProgram()
 
 void SplashScreenTest::closingTheMainWindowEndsTheProgramWhileTheSplashIsUp()
 {
-    common::showSplashScreen(splashSettings(60s));
+    common::showSplashScreen(splashSettings(60s), kTitle);
     QWidget mainWindow;
-    common::showMainWindow(mainWindow);
+    common::showMainWindow(mainWindow, kTitle);
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     QTimer::singleShot(0, &mainWindow, &QWidget::close);
 

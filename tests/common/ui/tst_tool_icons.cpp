@@ -28,8 +28,11 @@ bool hasOpaquePixels(const QImage& image)
 
 // Every icon at the icon size of every button that shows it: the tool bars
 // (19 x 19 in gildcrest, 20 x 20 in fernwick), gildcrest's drop-down buttons
-// (a 19 x 17 box, so a square icon comes out 17 x 17) and the push buttons
-// and fernwick's "Do the Math!" button (16 x 16).
+// (a 19 x 17 box, so a square icon comes out 17 x 17), the OK buttons of the
+// about boxes and of fernwick's disclaimer, and fernwick's "Do the Math!"
+// button (16 x 16). This test is built once for each program and linked with
+// that program's pictures alone (PICTURES_OF names it), so that a size one
+// program lacks is never made up by the other's drawing of the same icon.
 void ToolIconsTest::drawnAtEachSizeShown_data()
 {
     QTest::addColumn<QString>("name");
@@ -40,30 +43,33 @@ void ToolIconsTest::drawnAtEachSizeShown_data()
     const QSize fernwickBar(20, 20);
     const QSize pushButton(16, 16);
     const struct {
+        const char* program;
         const char* name;
         QSize iconSize;
         QSize shownSize;
     } uses[] = {
-        {"fraction-calculator", gildcrestBar, gildcrestBar},
-        {"print", gildcrestBar, gildcrestBar},
-        {"print", fernwickBar, fernwickBar},
-        {"reset", gildcrestBar, gildcrestBar},
-        {"reset", fernwickBar, fernwickBar},
-        {"help", gildcrestBar, gildcrestBar},
-        {"help", fernwickBar, fernwickBar},
-        {"update", gildcrestBar, gildcrestBar},
-        {"update", fernwickBar, fernwickBar},
-        {"exit", gildcrestBar, gildcrestBar},
-        {"exit", fernwickBar, fernwickBar},
-        {"exit", pushButton, pushButton},
-        {"drop-down", QSize(19, 17), QSize(17, 17)},
-        {"print-setup", fernwickBar, fernwickBar},
-        {"disclaimer", fernwickBar, fernwickBar},
-        {"forward", pushButton, pushButton},
+        {"gildcrest", "fraction-calculator", gildcrestBar, gildcrestBar},
+        {"gildcrest", "print", gildcrestBar, gildcrestBar},
+        {"gildcrest", "reset", gildcrestBar, gildcrestBar},
+        {"gildcrest", "help", gildcrestBar, gildcrestBar},
+        {"gildcrest", "update", gildcrestBar, gildcrestBar},
+        {"gildcrest", "exit", gildcrestBar, gildcrestBar},
+        {"gildcrest", "exit", pushButton, pushButton},
+        {"gildcrest", "drop-down", QSize(19, 17), QSize(17, 17)},
+        {"fernwick", "print", fernwickBar, fernwickBar},
+        {"fernwick", "print-setup", fernwickBar, fernwickBar},
+        {"fernwick", "disclaimer", fernwickBar, fernwickBar},
+        {"fernwick", "reset", fernwickBar, fernwickBar},
+        {"fernwick", "update", fernwickBar, fernwickBar},
+        {"fernwick", "help", fernwickBar, fernwickBar},
+        {"fernwick", "exit", fernwickBar, fernwickBar},
+        {"fernwick", "exit", pushButton, pushButton},
+        {"fernwick", "forward", pushButton, pushButton},
     };
     for (const auto& use : uses)
-        QTest::addRow("%s %dx%d", use.name, use.iconSize.width(), use.iconSize.height())
-            << QString::fromLatin1(use.name) << use.iconSize << use.shownSize;
+        if (qstrcmp(use.program, PICTURES_OF) == 0)
+            QTest::addRow("%s %dx%d", use.name, use.iconSize.width(), use.iconSize.height())
+                << QString::fromLatin1(use.name) << use.iconSize << use.shownSize;
 }
 
 void ToolIconsTest::drawnAtEachSizeShown()

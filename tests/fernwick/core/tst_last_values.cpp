@@ -3,14 +3,19 @@
 #include "profile_file.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using fernwick::LastValues;
+using fernwick::LastValuesToSave;
 using fernwick::readLastValues;
 using fernwick::saveLastValues;
 
@@ -33,6 +38,8 @@ void compareValues(const LastValues& actual, const LastValues& expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(fernwick::LastValuesToSave)
+
 class TestLastValues : public QObject {
     Q_OBJECT
 
@@ -49,9 +56,22 @@ private slots:
     void saveKeepsEverythingElse();
     void saveIntoMissingFolderThrows();
     void nonFiniteValueIsNotSaved();
+    void valueLeftOutKeepsItsStoredText_data();
+    void valueLeftOutKeepsItsStoredText();
+    void nothingToSaveWritesNoFile();
+    void saveElsewhereStartsFromTheFileRead_data();
+    void saveElsewhereStartsFromTheFileRead();
+    void saveFallsBackToTheNextFile_data();
+    void saveFallsBackToTheNextFile();
+    void saveIntoReadOnlyFileFallsBack();
+    void saveWhereNoFileTakesTheValuesThrows();
+    void nonFiniteValueIsNotCarriedElsewhere();
 
 private:
     QString iniPath() const { return m_dir->filePath(fernwick::kSettingsFileName.toString()); }
+    QString otherIniPath() const { return m_dir->filePath(QStringLiteral("config/Fernwick.ini")); }
+    // A path that no user can create: its folder would be a regular file.
+    QString impossiblePath() const { return m_dir->filePath(QStringLiteral("plain-file/Fernwick.ini")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -60,6 +80,7 @@ void TestLastValues::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    writeBytes(m_dir->filePath(QStringLiteral("plain-file")), "not a folder");
 }
 
 void TestLastValues::firstRunReadsZeros()
@@ -211,6 +232,174 @@ void TestLastValues::nonFiniteValueIsNotSaved()
     QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault, saveLastValues(iniPath(), {infinity, 2, 3}, locale));
 
     QCOMPARE(readBytes(iniPath()), before);
+}
+
+// A stored value the program could not read is not replaced by the zero the
+// window started with; only the values given are written, still in the order
+// Cash, Interest, Return.
+void TestLastValues::valueLeftOutKeepsItsStoredText_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<LastValuesToSave>("values");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("text kept, the others written")
+        << QByteArray("[LastValues]\nCash=abc\nInterest=18\nReturn=7\n")
+        << LastValuesToSave{std::nullopt, 20, 8}
+        << QByteArray("[LastValues]\nCash=abc\nInterest=20\nReturn=8\n");
+    QTest::newRow("another locale's separator kept, one entered value written")
+        << QByteArray("[LastValues]\nCash=1000\nInterest=18,5\nReturn=7\n")
+        << LastValuesToSave{std::nullopt, std::nullopt, 9.5}
+        << QByteArray("[LastValues]\nCash=1000\nInterest=18,5\nReturn=9.5\n");
+    QTest::newRow("missing keys added in order") << QByteArray() << LastValuesToSave{std::nullopt, 18, 7}
+                                                 << QByteArray("[LastValues]\nInterest=18\nReturn=7\n");
+    QTest::newRow("nothing given") << QByteArray("[LastValues]\nCash=abc\n") << LastValuesToSave{}
+                                   << QByteArray("[LastValues]\nCash=abc\n");
+}
+
+void TestLastValues::valueLeftOutKeepsItsStoredText()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(LastValuesToSave, values);
+    QFETCH(QByteArray, after);
+    writeBytes(iniPath(), before);
+
+    saveLastValues(iniPath(), values, common::localeRecordFor("en_US"));
+
+    QCOMPARE(readBytes(iniPath()), after);
+}
+
+void TestLastValues::nothingToSaveWritesNoFile()
+{
+    const common::LocaleRecord locale = common::localeRecordFor("en_US");
+
+    saveLastValues(iniPath(), LastValuesToSave{}, locale);
+    saveLastValues(fernwick::SettingsFiles{iniPath(), {iniPath(), otherIniPath()}}, LastValuesToSave{}, locale);
+
+    QVERIFY(!QFile::exists(iniPath()));
+    QVERIFY(!QFile::exists(otherIniPath()));
+}
+
+// Saving to another file than the one read (the configuration folder's,
+// made on the way) takes along what the user kept in the file read,
+// including a value the program could not read; the file read is left alone.
+void TestLastValues::saveElsewhereStartsFromTheFileRead_data()
+{
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<LastValuesToSave>("values");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("into a new file")
+        << QByteArray("; notes\r\n[Window]\r\nLeft=10\r\n[LastValues]\r\nCash=1\r\nInterest=2\r\nReturn=3\r\n")
+        << QByteArray() << LastValuesToSave{1000, 18, 7}
+        << QByteArray("; notes\r\n[Window]\r\nLeft=10\r\n[LastValues]\r\nCash=1000\r\nInterest=18\r\n"
+                      "Return=7\r\n");
+    QTest::newRow("over an older file")
+        << QByteArray("[LastValues]\nCash=1\nInterest=2\nReturn=3\n")
+        << QByteArray("[Old]\nStale=1\n[LastValues]\nCash=9\n") << LastValuesToSave{1000, 18, 7}
+        << QByteArray("[LastValues]\nCash=1000\nInterest=18\nReturn=7\n");
+    QTest::newRow("an unreadable value travels along")
+        << QByteArray("[LastValues]\nCash=1000\nInterest=18,5\nReturn=7\n") << QByteArray()
+        << LastValuesToSave{2000, std::nullopt, std::nullopt}
+        << QByteArray("[LastValues]\nCash=2000\nInterest=18,5\nReturn=7\n");
+}
+
+void TestLastValues::saveElsewhereStartsFromTheFileRead()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, target);
+    QFETCH(LastValuesToSave, values);
+    QFETCH(QByteArray, after);
+    writeBytes(iniPath(), read);
+    if (!target.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(otherIniPath()).absolutePath()));
+        writeBytes(otherIniPath(), target);
+    }
+
+    saveLastValues(fernwick::SettingsFiles{iniPath(), {otherIniPath()}}, values, common::localeRecordFor("en_US"));
+
+    QCOMPARE(readBytes(otherIniPath()), after);
+    QCOMPARE(readBytes(iniPath()), read);
+}
+
+// The first file refuses for every user, root included; the values then go
+// to the next one, which still starts from the file read.
+void TestLastValues::saveFallsBackToTheNextFile_data()
+{
+    QTest::addColumn<QString>("refusing");
+    QTest::newRow("its folder is a regular file") << "folder is a file";
+    QTest::newRow("a folder stands at its path") << "folder at the path";
+}
+
+void TestLastValues::saveFallsBackToTheNextFile()
+{
+    QFETCH(QString, refusing);
+    QString first = impossiblePath();
+    if (refusing == u"folder at the path") {
+        first = m_dir->filePath(QStringLiteral("program/Fernwick.ini"));
+        QVERIFY(QDir().mkpath(first));
+    }
+    writeBytes(iniPath(), "[Window]\nLeft=10\n");
+
+    saveLastValues(fernwick::SettingsFiles{iniPath(), {first, otherIniPath()}}, {1000, 18, 7},
+                   common::localeRecordFor("en_US"));
+
+    QCOMPARE(readBytes(otherIniPath()), QByteArray("[Window]\nLeft=10\n[LastValues]\nCash=1000\nInterest=18\n"
+                                                   "Return=7\n"));
+    QVERIFY(QFileInfo(first).isDir() || !QFileInfo::exists(first));
+}
+
+// A settings file made read-only by its user, in a folder that can be
+// written: it is kept as it is and the values go to the next file.
+void TestLastValues::saveIntoReadOnlyFileFallsBack()
+{
+    const QByteArray before = "[LastValues]\nCash=1\n";
+    writeBytes(iniPath(), before);
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
+    const auto restore =
+        qScopeGuard([this] { QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner); });
+    QFile probe(iniPath());
+    if (probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        QSKIP("This user can write a read-only file (root)");
+
+    saveLastValues(fernwick::SettingsFiles{iniPath(), {iniPath(), otherIniPath()}}, {1000, 18, 7},
+                   common::localeRecordFor("en_US"));
+
+    QCOMPARE(readBytes(iniPath()), before);
+    QCOMPARE(readBytes(otherIniPath()), QByteArray("[LastValues]\nCash=1000\nInterest=18\nReturn=7\n"));
+}
+
+void TestLastValues::saveWhereNoFileTakesTheValuesThrows()
+{
+    const QByteArray before = "[LastValues]\nCash=1\n";
+    writeBytes(iniPath(), before);
+    const QString folderAtPath = m_dir->filePath(QStringLiteral("folder/Fernwick.ini"));
+    QVERIFY(QDir().mkpath(folderAtPath));
+
+    QVERIFY_THROWS_EXCEPTION(common::ProfileWriteError,
+                             saveLastValues(fernwick::SettingsFiles{iniPath(), {impossiblePath(), folderAtPath}},
+                                            {1000, 18, 7}, common::localeRecordFor("en_US")));
+    QVERIFY_THROWS_EXCEPTION(common::ProfileWriteError,
+                             saveLastValues(fernwick::SettingsFiles{iniPath(), {}}, {1000, 18, 7},
+                                            common::localeRecordFor("en_US")));
+
+    QCOMPARE(readBytes(iniPath()), before);
+    QVERIFY(QFileInfo(folderAtPath).isDir());
+}
+
+// The value is refused before anything is written, so the other file is
+// not made either.
+void TestLastValues::nonFiniteValueIsNotCarriedElsewhere()
+{
+    writeBytes(iniPath(), "[LastValues]\nCash=1000\n");
+    const double infinity = std::numeric_limits<double>::infinity();
+
+    QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault,
+                             saveLastValues(fernwick::SettingsFiles{iniPath(), {otherIniPath()}},
+                                            {1, std::nullopt, infinity}, common::localeRecordFor("en_US")));
+
+    QVERIFY(!QFile::exists(otherIniPath()));
 }
 
 QTEST_APPLESS_MAIN(TestLastValues)

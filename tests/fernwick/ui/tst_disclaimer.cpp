@@ -51,7 +51,7 @@ Showing showDisclaimer(QWidget& mainWindow, const std::function<void(TfrmDisclai
             if (qobject_cast<TfrmDisclaim*>(window) && window->isVisible())
                 window->close();
     });
-    fernwick::ShowDisclaimer(&mainWindow);
+    common::execNewCentredOnScreen<fernwick::TfrmDisclaim>(&mainWindow);
     return showing;
 }
 

@@ -118,7 +118,7 @@ Session runShowAbout(QWidget& mainWindow, const std::function<void(TAboutBox&)>&
             if (auto* box = qobject_cast<TAboutBox*>(window); box && box->isVisible())
                 box->close();
     });
-    fernwick::ShowAbout(&mainWindow);
+    common::execNewCentredOnScreen<TAboutBox>(&mainWindow);
     return session;
 }
 

@@ -2,7 +2,7 @@
 #include "main_window.h"
 #include "message_seam.h"
 #include "picture_field.h"
-#include "settings_location.h"
+#include "splash_screen.h"
 #include "test_support.h"
 #include "window_test_support.h"
 #include "url_opener.h"
@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -48,6 +51,7 @@ class FernwickMainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -60,9 +64,11 @@ private slots:
     void storedValueThatIsNotANumber_data();
     void storedValueThatIsNotANumber();
     void otherSectionsSurviveAClose();
+    void unreadableValuesAreKeptUnlessTheUserEntersOne_data();
+    void unreadableValuesAreKeptUnlessTheUserEntersOne();
+    void messageDuringStartUpShowsAboveTheSplash();
+    void unwritableFileIsSavedInTheConfigFolder();
     void failedSaveIsReportedOnceAndTheWindowStillCloses();
-    void settingsLiveInTheConfigFolderWhenTheProgramFolderIsReadOnly_data();
-    void settingsLiveInTheConfigFolderWhenTheProgramFolderIsReadOnly();
     void disclaimerOpensCentredOnTheScreen();
     void layout_data();
     void layout();
@@ -92,15 +98,26 @@ private:
     QStringList commandStates() const;
 
     QString iniPath;
+    QString configIniPath;
     MessageRecorder messages;
     std::unique_ptr<TfrmMain> window;
 };
 
+void FernwickMainWindowTest::initTestCase()
+{
+    // Never the user's own configuration folder.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void FernwickMainWindowTest::init()
 {
     iniPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Fernwick.ini"));
-    QFile::remove(iniPath);
-    QDir(iniPath).removeRecursively();
+    configIniPath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                        .filePath(QStringLiteral("Fernwick.ini"));
+    for (const QString& path : {iniPath, configIniPath}) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
     common::AppFrame::instance().setMessageSeam(&messages);
     messages.texts.clear();
 }
@@ -108,8 +125,11 @@ void FernwickMainWindowTest::init()
 void FernwickMainWindowTest::cleanup()
 {
     window.reset();
-    QFile::remove(iniPath);
-    QDir(iniPath).removeRecursively();
+    for (const QString& path : {iniPath, configIniPath}) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+    common::AppFrame::instance().setMessageSeam(&messages);
 }
 
 void FernwickMainWindowTest::openWindow()
@@ -291,32 +311,86 @@ void FernwickMainWindowTest::otherSectionsSurviveAClose()
                                             "Colour=blue\r\nInterest=0\r\nReturn=0\r\n"));
 }
 
+void FernwickMainWindowTest::unreadableValuesAreKeptUnlessTheUserEntersOne_data()
+{
+    QTest::addColumn<QString>("typedCash");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray stored = "[LastValues]\nCash=1000\nInterest=abc\nReturn=7\n";
+    QTest::newRow("nothing entered: the file stays as it was") << QString() << stored;
+    QTest::newRow("cash entered: only cash is written")
+        << QStringLiteral("250") << QByteArray("[LastValues]\nCash=250\nInterest=abc\nReturn=7\n");
+}
+
+void FernwickMainWindowTest::unreadableValuesAreKeptUnlessTheUserEntersOne()
+{
+    QFETCH(QString, typedCash);
+    writeBytes(iniPath, "[LastValues]\nCash=1000\nInterest=abc\nReturn=7\n");
+    openWindow();
+    QCOMPARE(messages.texts, QStringList{kUnidentified});
+    enterMathPage();
+    if (!typedCash.isEmpty()) {
+        typeInto("edtCash", typedCash);
+        QTest::keyClick(field("edtCash"), Qt::Key_Tab);
+    }
+    closeWindow();
+    QCOMPARE(messages.texts, QStringList{kUnidentified});
+    QTEST(readBytes(iniPath), "saved");
+}
+
+void FernwickMainWindowTest::messageDuringStartUpShowsAboveTheSplash()
+{
+    common::AppFrame::instance().setMessageSeam(nullptr);
+    const QPointer<common::TSplashScreen> splash = common::showSplashScreen(
+        {QStringLiteral("fernwick"), {330, 182}, {10, 5}, QStringLiteral("1.0.00"), std::chrono::seconds(60)},
+        QStringLiteral("Fernwick, 1.0.00"));
+    const auto removeSplash = qScopeGuard([&splash] { delete splash; });
+    writeBytes(iniPath, "[LastValues]\nCash=abc\n");
+
+    QStringList shown;
+    bool aboveTheSplash = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            aboveTheSplash = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->accept();
+        }
+    });
+    answer.start(20);
+    window = std::make_unique<TfrmMain>();
+    QCOMPARE(shown, QStringList{kUnidentified});
+    QVERIFY(aboveTheSplash);
+}
+
+void FernwickMainWindowTest::unwritableFileIsSavedInTheConfigFolder()
+{
+    // A folder where the file should be: it can be neither read nor replaced,
+    // even by root.
+    QVERIFY(QDir().mkpath(iniPath));
+    openWindow();
+    enterMathPage();
+    typeInto("edtCash", "250");
+    QTest::keyClick(field("edtCash"), Qt::Key_Tab);
+    closeWindow();
+    QVERIFY(messages.texts.isEmpty());
+    QCOMPARE(readBytes(configIniPath), QByteArray("[LastValues]\nCash=250\nInterest=0\nReturn=0\n"));
+
+    openWindow();
+    QCOMPARE(shown("edtCash"), "$250.00");
+}
+
 void FernwickMainWindowTest::failedSaveIsReportedOnceAndTheWindowStillCloses()
 {
-    // A folder where the file should be: it can neither be read nor replaced.
+    // Folders where the files should be, beside the program and in the
+    // configuration folder: neither can be written.
     QVERIFY(QDir().mkpath(iniPath));
+    QVERIFY(QDir().mkpath(configIniPath));
     openWindow();
     QVERIFY(messages.texts.isEmpty());
     window->close();
     QVERIFY(!window->isVisible());
     QCOMPARE(messages.texts, QStringList{kUnidentified});
     QVERIFY(QFileInfo(iniPath).isDir());
-}
-
-void FernwickMainWindowTest::settingsLiveInTheConfigFolderWhenTheProgramFolderIsReadOnly_data()
-{
-    QTest::addColumn<bool>("writable");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("portable install") << true << "/home/ann/fernwick/Fernwick.ini";
-    QTest::newRow("system install") << false << "/home/ann/.config/Quintmoor/Fernwick.ini";
-}
-
-void FernwickMainWindowTest::settingsLiveInTheConfigFolderWhenTheProgramFolderIsReadOnly()
-{
-    QFETCH(bool, writable);
-    QTEST(fernwick::settingsFilePath(QStringLiteral("/home/ann/fernwick/"),
-                                     QStringLiteral("/home/ann/.config/Quintmoor"), writable),
-          "expected");
 }
 
 void FernwickMainWindowTest::disclaimerOpensCentredOnTheScreen()

@@ -12,23 +12,23 @@ namespace {
 
 const common::LocaleRecord& us() { return testsupport::usLocale(); }
 
-ChartInputs trade(double buy, double shares, double sell, double increment, double fee = 0.0)
+// A trade of `shares` with the same fee on both sides, charted in steps of
+// `increment`.
+struct ChartedTrade {
+    TTradeInput trade;
+    double increment = 0.0;
+};
+
+ChartedTrade trade(double buy, double shares, double sell, double increment, double fee = 0.0)
 {
-    ChartInputs inputs;
-    inputs.buyPrice = buy;
-    inputs.shares = shares;
-    inputs.buyCommission = fee;
-    inputs.sellPrice = sell;
-    inputs.sellCommission = fee;
-    inputs.increment = increment;
-    return inputs;
+    return {{buy, shares, fee, TCommissionType::ctFee, sell, fee, TCommissionType::ctFee}, increment};
 }
 
-ProfitChart filled(const ChartInputs& inputs, const common::LocaleRecord& locale = us())
+ProfitChart filled(const ChartedTrade& charted, const common::LocaleRecord& locale = us())
 {
     ProfitChart chart;
     cleanChart(chart);
-    fillChart(chart, inputs, locale);
+    fillChart(chart, charted.trade, charted.increment, locale);
     return chart;
 }
 
@@ -50,6 +50,8 @@ QStringList row(const ProfitChart& chart, int r)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TCommissionType)
+
 class ProfitChartTest : public QObject {
     Q_OBJECT
 
@@ -59,6 +61,8 @@ private slots:
     void cellsHoldTheNetProfit();
     void zeroIncrementRepeatsThePrices();
     void sellPricesBelowZeroUseTheNegativePattern();
+    void cellsUseTheCommissionTypesAtTheirOwnPrices_data();
+    void cellsUseTheCommissionTypesAtTheirOwnPrices();
     void cellTexts_data();
     void cellTexts();
     void followsTheLocale();
@@ -114,13 +118,43 @@ void ProfitChartTest::zeroIncrementRepeatsThePrices()
 
 void ProfitChartTest::sellPricesBelowZeroUseTheNegativePattern()
 {
-    ChartInputs inputs = trade(0, 100, 0, 0.25);
-    inputs.sellCommission = 1;
-    inputs.types.sell = TCommissionType::ctPercent;
-    const ProfitChart chart = filled(inputs);
+    ChartedTrade charted = trade(0, 100, 0, 0.25);
+    charted.trade.SellCommission = 1;
+    charted.trade.SellCommissionType = TCommissionType::ctPercent;
+    const ProfitChart chart = filled(charted);
     QCOMPARE(row(chart, 0).mid(1, 4), QStringList({"  ($0.75)", "  ($0.50)", "  ($0.25)", "  $0.00"}));
     // Selling at -0.75: proceeds -75, commission -0.75, net -74.25.
     QCOMPARE(chart.text(1, 1), " ($74.25)");
+}
+
+void ProfitChartTest::cellsUseTheCommissionTypesAtTheirOwnPrices_data()
+{
+    // Buy 10, 100 shares, commission 1 on each side, sell 12.50, steps of 0.25.
+    QTest::addColumn<TCommissionType>("buyType");
+    QTest::addColumn<TCommissionType>("sellType");
+    QTest::addColumn<QString>("buyingHigher");  // cell (4, 2): buy 10.25, sell 12.50
+    QTest::addColumn<QString>("sellingHigher"); // cell (5, 1): buy 10.00, sell 12.75
+    constexpr auto Fee = TCommissionType::ctFee;
+    constexpr auto Percent = TCommissionType::ctPercent;
+    QTest::newRow("fees") << Fee << Fee << " $223.00" << " $273.00";
+    QTest::newRow("percentage to buy") << Percent << Fee << " $213.75" << " $264.00";
+    QTest::newRow("percentage to sell") << Fee << Percent << " $211.50" << " $261.25";
+    QTest::newRow("percentages") << Percent << Percent << " $202.25" << " $252.25";
+}
+
+void ProfitChartTest::cellsUseTheCommissionTypesAtTheirOwnPrices()
+{
+    QFETCH(TCommissionType, buyType);
+    QFETCH(TCommissionType, sellType);
+    ChartedTrade charted = trade(10, 100, 12.5, 0.25, 1);
+    charted.trade.BuyCommissionType = buyType;
+    charted.trade.SellCommissionType = sellType;
+    const ProfitChart chart = filled(charted);
+    QTEST(chart.text(4, 2), "buyingHigher");
+    QTEST(chart.text(5, 1), "sellingHigher");
+    // The entered prices' cell is the trade itself.
+    QCOMPARE(chart.text(kSelectedCell.column, kSelectedCell.row),
+             QLatin1Char(' ') + common::currencyText(CalcTrade(charted.trade).NetProfit, us()));
 }
 
 void ProfitChartTest::cellTexts_data()
@@ -163,7 +197,9 @@ void ProfitChartTest::faultStopsTheFillWhereItHappened()
     // Sell prices 80 ... 200 with 1e306 shares: selling at 180 (column 6) overflows.
     ProfitChart chart;
     cleanChart(chart);
-    QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault, fillChart(chart, trade(0, 1e306, 140, 20), us()));
+    const ChartedTrade overflowing = trade(0, 1e306, 140, 20);
+    QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault,
+                             fillChart(chart, overflowing.trade, overflowing.increment, us()));
     QCOMPARE(chart.text(6, 0), "  $180.00"); // every header was written first
     QCOMPARE(chart.text(0, 8), " $140.00");
     QCOMPARE(chart.text(5, 8), " 2E307"); // the last cell before the fault
@@ -175,7 +211,9 @@ void ProfitChartTest::faultInThePricesWritesNothing()
 {
     ProfitChart chart;
     cleanChart(chart);
-    QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault, fillChart(chart, trade(1.7e308, 1, 1, 1e308), us()));
+    const ChartedTrade overflowing = trade(1.7e308, 1, 1, 1e308);
+    QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault,
+                             fillChart(chart, overflowing.trade, overflowing.increment, us()));
     ProfitChart initial;
     cleanChart(initial);
     for (int c = 0; c < kChartColumns; ++c)

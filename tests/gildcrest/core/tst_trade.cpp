@@ -28,6 +28,8 @@ private slots:
     void nonFiniteAmountsAreArithmeticFaults_data();
     void nonFiniteAmountsAreArithmeticFaults();
     void switchingTheTypeDoesNotConvertTheNumber();
+    void eachSideReadsOnlyItsOwnInputs_data();
+    void eachSideReadsOnlyItsOwnInputs();
 };
 
 void TradeTest::calculatesTrades_data()
@@ -102,9 +104,7 @@ void TradeTest::profitAgreesWithTheTrade()
     QFETCH(TCommissionType, buyType);
     QFETCH(TCommissionType, sellType);
     const TTradeInput input{12.03125, 1500, 1.25, buyType, 13.5, 2.5, sellType};
-    QCOMPARE(CalcProfit(input.BuyPrice, input.Shares, input.BuyCommission, input.SellPrice,
-                        input.SellCommission, {buyType, sellType}),
-             CalcTrade(input).NetProfit);
+    QCOMPARE(CalcProfit(input), CalcTrade(input).NetProfit);
 }
 
 void TradeTest::nonFiniteAmountsAreArithmeticFaults_data()
@@ -131,7 +131,7 @@ void TradeTest::nonFiniteAmountsAreArithmeticFaults()
         QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault,
                                  CalcTrade({buyPrice, shares, 1.0, type, sellPrice, 1.0, type}));
         QVERIFY_THROWS_EXCEPTION(common::ArithmeticFault,
-                                 CalcProfit(buyPrice, shares, 1.0, sellPrice, 1.0, {type, type}));
+                                 CalcProfit({buyPrice, shares, 1.0, type, sellPrice, 1.0, type}));
     }
 }
 
@@ -143,6 +143,44 @@ void TradeTest::switchingTheTypeDoesNotConvertTheNumber()
     input.BuyCommissionType = Percent;
     QCOMPARE(CalcTrade(input).BuyCommissionPaid, 100.0);
     QCOMPARE(CalcTrade(input).SellCommissionPaid, 10.0);
+}
+
+void TradeTest::eachSideReadsOnlyItsOwnInputs_data()
+{
+    QTest::addColumn<TCommissionType>("type");
+    QTest::newRow("fees") << Fee;
+    QTest::newRow("percentages") << Percent;
+}
+
+void TradeTest::eachSideReadsOnlyItsOwnInputs()
+{
+    // The window shows the buy side before it has read the sell side: what
+    // the other side holds then must not matter, even when it is no number.
+    QFETCH(TCommissionType, type);
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const TTradeInput trade{20.0, 50.0, 1.5, type, 22.0, 1.5, type};
+    const TTradeResult whole = CalcTrade(trade);
+
+    TTradeInput buyOnly = trade;
+    buyOnly.SellPrice = nan;
+    buyOnly.SellCommission = nan;
+    buyOnly.SellCommissionType = type == Fee ? Percent : Fee;
+    const TBuySide buy = CalcBuySide(buyOnly);
+    QCOMPARE(buy.CommissionPaid, whole.BuyCommissionPaid);
+    QCOMPARE(buy.TotalPaid, whole.TotalPaid);
+
+    TTradeInput sellOnly = trade;
+    sellOnly.BuyPrice = nan;
+    sellOnly.BuyCommission = nan;
+    sellOnly.BuyCommissionType = type == Fee ? Percent : Fee;
+    const TSellSide sell = CalcSellSide(sellOnly, whole.TotalPaid);
+    QCOMPARE(sell.GrossProfit, whole.GrossProfit);
+    QCOMPARE(sell.CommissionPaid, whole.SellCommissionPaid);
+    QCOMPARE(sell.NetProfit, whole.NetProfit);
+
+    // The net profit takes the total paid that it is given.
+    const TSellSide nothingPaid = CalcSellSide(trade, 0.0);
+    QVERIFY(qAbs(nothingPaid.NetProfit - (whole.GrossProfit - whole.SellCommissionPaid)) < kTolerance);
 }
 
 QTEST_APPLESS_MAIN(TradeTest)

@@ -147,6 +147,12 @@ private slots:
     void textsHintsAndAccessibleNames();
     void keyboardReachesEveryInput();
     void returnKeepsTheWindowOpenAndCloseClosesIt();
+    void arrowKeysWalkTheFractionsInOrder();
+    void arrowKeysStepOneFraction_data();
+    void arrowKeysStepOneFraction();
+    void priceKeysWorkWhereverTheFocusIs_data();
+    void priceKeysWorkWhereverTheFocusIs();
+    void aPriceFinishedFromTheKeyboardReachesTheMainWindow();
 
     void showFracCalcIsModalCentredAndDestroyed();
     void reopeningStartsAfreshAndKeepsWrittenPrices();
@@ -437,10 +443,10 @@ void FracCalcTest::textsHintsAndAccessibleNames_data()
     QTest::newRow("rgFraction") << "rgFraction" << " Stock Fraction " << "Click on desired stock fraction"
                                 << "Stock fraction";
     QTest::newRow("edtDecimal") << "edtDecimal" << "0.00000" << "" << "Decimal";
-    QTest::newRow("btnBuyPrice") << "btnBuyPrice" << "BUY Price" << "Click to use as Share BUY Price"
+    QTest::newRow("btnBuyPrice") << "btnBuyPrice" << "BUY Price" << "Click to use as Share BUY Price (Alt+B)"
                                  << "BUY Price";
-    QTest::newRow("btnSellPrice") << "btnSellPrice" << "SELL Price" << "Click to use as Share SELL Price"
-                                  << "SELL Price";
+    QTest::newRow("btnSellPrice") << "btnSellPrice" << "SELL Price"
+                                  << "Click to use as Share SELL Price (Alt+S)" << "SELL Price";
     QTest::newRow("btnClose") << "btnClose" << "Close" << "Click to close Stock Fraction Calculator" << "Close";
     QTest::newRow("Label10") << "Label10" << "Dollar" << "" << "";
     QTest::newRow("Label12") << "Label12" << "Decimal" << "" << "";
@@ -503,19 +509,19 @@ void FracCalcTest::keyboardReachesEveryInput()
     press(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), items->button(0));
 
-    // The arrow keys move through the grid, choose the fraction and recalculate.
+    // The arrow keys choose the fraction and recalculate.
     press(Qt::Key_Down);
     QCOMPARE(items->checkedId(), 1);
     QCOMPARE(calculator.decimal(), "0.03125");
     press(Qt::Key_Right);
-    QCOMPARE(items->checkedId(), 9);
-    QCOMPARE(calculator.decimal(), "0.28125");
+    QCOMPARE(items->checkedId(), 2);
+    QCOMPARE(calculator.decimal(), "0.06250");
 
     // Coming back to the group lands on the item now checked.
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), close);
     press(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), items->button(9));
+    QCOMPARE(QApplication::focusWidget(), items->button(2));
 }
 
 void FracCalcTest::returnKeepsTheWindowOpenAndCloseClosesIt()
@@ -530,6 +536,147 @@ void FracCalcTest::returnKeepsTheWindowOpenAndCloseClosesIt()
     clickButton(calculator.window, "btnClose");
     QVERIFY(!calculator.window.isVisible());
     QCOMPARE(calculator.window.result(), int(QDialog::Rejected));
+}
+
+void FracCalcTest::arrowKeysWalkTheFractionsInOrder()
+{
+    Calculator calculator;
+    QVERIFY(calculator.open());
+    typeDollar(calculator.window, QStringLiteral("12"));
+    QTest::keyClick(calculator.dollar(), Qt::Key_Tab);
+    QButtonGroup* items = fractionGroup(calculator.window);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto decimalOf = [](int k) { return QString::number(12 + k / 32.0, 'f', 5); };
+
+    // Down the first column, on to the head of the next, and so to the last.
+    for (int k = 1; k < gildcrest::kFractionCount; ++k) {
+        press(Qt::Key_Down);
+        QCOMPARE(items->checkedId(), k);
+        QCOMPARE(QApplication::focusWidget(), items->button(k));
+        QCOMPARE(calculator.decimal(), decimalOf(k));
+    }
+    press(Qt::Key_Down);
+    QCOMPARE(items->checkedId(), gildcrest::kFractionCount - 1);
+    QCOMPARE(QApplication::focusWidget(), items->button(gildcrest::kFractionCount - 1));
+
+    // And back up, from the head of each column to the foot of the one before.
+    for (int k = gildcrest::kFractionCount - 2; k >= 0; --k) {
+        press(Qt::Key_Up);
+        QCOMPARE(items->checkedId(), k);
+        QCOMPARE(calculator.decimal(), decimalOf(k));
+    }
+    press(Qt::Key_Up);
+    QCOMPARE(items->checkedId(), 0);
+    QCOMPARE(QApplication::focusWidget(), items->button(0));
+    QCOMPARE(calculator.decimal(), "12.00000");
+
+    // Esc closes the window from there, as Close does.
+    press(Qt::Key_Escape);
+    QVERIFY(!calculator.window.isVisible());
+}
+
+void FracCalcTest::arrowKeysStepOneFraction_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Right: the next, not across") << "1/32" << int(Qt::Key_Right) << "1/16";
+    QTest::newRow("Left: the previous, not across") << "9/32" << int(Qt::Key_Left) << "1/4";
+    QTest::newRow("Down from the foot of a column") << "7/32" << int(Qt::Key_Down) << "1/4";
+    QTest::newRow("Right from the foot of a column") << "7/32" << int(Qt::Key_Right) << "1/4";
+    QTest::newRow("Up from the head of a column") << "1/2" << int(Qt::Key_Up) << "15/32";
+    QTest::newRow("Left from the head of a column") << "1/2" << int(Qt::Key_Left) << "15/32";
+    QTest::newRow("Left stops at the first") << "0" << int(Qt::Key_Left) << "0";
+    QTest::newRow("Right stops at the last") << "31/32" << int(Qt::Key_Right) << "31/32";
+}
+
+void FracCalcTest::arrowKeysStepOneFraction()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Calculator calculator;
+    QVERIFY(calculator.open());
+    typeDollar(calculator.window, QStringLiteral("2"));
+    clickFraction(calculator.window, from);
+    QCOMPARE(QApplication::focusWidget(), fractionButton(calculator.window, from));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QRadioButton* target = fractionButton(calculator.window, to);
+    QVERIFY(target->isChecked());
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(calculator.decimal(), QString::number(2 + gildcrest::getDecimal(to), 'f', 5));
+}
+
+void FracCalcTest::priceKeysWorkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("buyPrice");
+    QTest::addColumn<QString>("sellPrice");
+    for (const char* focused : {"edtSpread", "fraction", "btnClose"}) {
+        QTest::addRow("Alt+B in %s", focused) << focused << int(Qt::Key_B) << "12.37500" << "0.00000";
+        QTest::addRow("Alt+S in %s", focused) << focused << int(Qt::Key_S) << "0.00000" << "12.37500";
+    }
+}
+
+void FracCalcTest::priceKeysWorkWhereverTheFocusIs()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    Calculator calculator;
+    QVERIFY(calculator.open());
+    typeDollar(calculator.window, QStringLiteral("12"));
+    clickFraction(calculator.window, QStringLiteral("3/8"));
+    QWidget* focus = focused == QLatin1String("fraction") ? fractionButton(calculator.window, "3/8")
+                                                          : calculator.window.findChild<QWidget*>(focused);
+    focus->setFocus(Qt::TabFocusReason);
+    QSignalSpy buyChanges(&calculator.buyPrice, &NumericEdit::changed);
+
+    QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+
+    QTEST(calculator.buyPrice.text(), "buyPrice");
+    QTEST(calculator.sellPrice.text(), "sellPrice");
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(calculator.decimal(), "12.37500");
+    QVERIFY(calculator.window.isVisible());
+    if (key == Qt::Key_B) {
+        // The same price again changes nothing, as a second click does not.
+        QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(buyChanges.count(), 1);
+    }
+}
+
+void FracCalcTest::aPriceFinishedFromTheKeyboardReachesTheMainWindow()
+{
+    QWidget mainWindow;
+    mainWindow.resize(640, 470);
+    NumericEdit buyPrice(5, &mainWindow);
+    NumericEdit sellPrice(5, &mainWindow);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+
+    bool active = false;
+    QString decimal;
+    runModal(mainWindow, buyPrice, sellPrice, [&](TfrmFracCalc& calculator) {
+        // The keys go where the user's would: to the calculator once it is active.
+        active = QTest::qWaitFor([&] { return calculator.isActiveWindow(); });
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        press(Qt::Key_Tab);
+        for (int down = 0; down < 12; ++down)
+            press(Qt::Key_Down);
+        press(Qt::Key_B, Qt::AltModifier);
+        decimal = fieldText(calculator, "edtDecimal");
+    });
+
+    QVERIFY(active);
+    QCOMPARE(decimal, "12.37500"); // 12 and the thirteenth fraction, 3/8
+    QCOMPARE(buyPrice.text(), "12.37500");
+    QCOMPARE(sellPrice.text(), "0.00000");
 }
 
 void FracCalcTest::showFracCalcIsModalCentredAndDestroyed()

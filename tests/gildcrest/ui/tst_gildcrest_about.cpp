@@ -108,7 +108,7 @@ Session runShowAbout(QWidget& mainWindow, const std::function<void(TAboutBox&)>&
             if (auto* box = qobject_cast<TAboutBox*>(window); box && box->isVisible())
                 box->close();
     });
-    gildcrest::ShowAbout(&mainWindow);
+    common::execNewCentredOnScreen<TAboutBox>(&mainWindow);
     return session;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "program_description.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace common {
+
+// The entry routine of both programs: the splash first, then the
+// application title, the one-copy guard where the program has one, the main
+// window, and the message loop until the main window closes. Returns the
+// program's exit code.
+int runProgram(int argc, char* argv[], const ProgramDescription& (*program)(),
+               const std::function<std::unique_ptr<QWidget>()>& makeMainWindow);
+
+} // namespace common

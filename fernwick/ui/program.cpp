@@ -1,0 +1,45 @@
+#include "program.h"
+
+using namespace std::chrono_literals;
+
+namespace fernwick {
+
+const common::ProgramDescription& program()
+{
+    using common::Link;
+    const QString version = QStringLiteral("1.0.00");
+    static const common::ProgramDescription description{
+        // The title carries the version; the name does not, so that the
+        // saved values in the configuration folder survive an update.
+        .name = QStringLiteral("Fernwick"),
+        .title = QStringLiteral("Fernwick, ") + version,
+        .version = version,
+        .compileDate = QStringLiteral("February 8, 2000"),
+        .mainCaption = QStringLiteral("Fernwick, ") + version,
+        .helpFile = QStringLiteral("Fernwick.hlp"),
+        .helpWindowTitle = QStringLiteral("Fernwick Help"),
+        .splash = {
+            .picture = QStringLiteral("fernwick"),
+            .clientSize = {330, 182},
+            .picturePosition = {10, 5},
+            .versionLabel = version,
+            .interval = 4500ms,
+        },
+        .singleCopy = false,
+        .hintDelayMs = 300,
+        .links = {
+            {"mnuInternetWebHome", Link::Home},
+            {"mnuInternetWebFreeware", Link::Freeware},
+            {"SuggestionBox1", Link::Suggest},
+            {"SendSuggestions1", Link::EmailSuggest},
+            {"ContactTechSupport1", Link::EmailSupport},
+            {"mnuInternetDownloadOxbrindle", Link::Oxbrindle},
+            {"mnuInternetDownloadMarrowby", Link::Marrowby},
+            {"mnuInternetDownloadBrackenly", Link::BrackenlySetup},
+            {"mnuHelpSupport", Link::EmailSupport},
+        },
+    };
+    return description;
+}
+
+} // namespace fernwick

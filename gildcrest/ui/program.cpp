@@ -1,0 +1,44 @@
+#include "program.h"
+
+using namespace std::chrono_literals;
+
+namespace gildcrest {
+
+const common::ProgramDescription& program()
+{
+    using common::Link;
+    const QString version = QStringLiteral("1.0.03");
+    static const common::ProgramDescription description{
+        .name = QStringLiteral("Gildcrest"),
+        .title = QStringLiteral("Gildcrest"),
+        .version = version,
+        .compileDate = QStringLiteral("July 25, 2000"),
+        .mainCaption = QStringLiteral("Gildcrest, ") + version,
+        .helpFile = QStringLiteral("Gildcrest.hlp"),
+        .helpWindowTitle = QStringLiteral("Gildcrest Help"),
+        .splash = {
+            .picture = QStringLiteral("gildcrest"),
+            .clientSize = {313, 175},
+            .picturePosition = {1, 1},
+            .versionLabel = {},
+            .interval = 5000ms,
+        },
+        .singleCopy = true,
+        .hintDelayMs = 500,
+        .links = {
+            {"mnuInternetWebHome", Link::Home},
+            {"mnuInternetWebSoftware", Link::Freeware},
+            {"mnuInternetWebSuggest", Link::Suggest},
+            {"mnuInternetEmailSuggest", Link::EmailSuggest},
+            {"mnuInternetEmailSupport", Link::EmailSupport},
+            {"Oxbrindle1", Link::Oxbrindle},
+            {"mnuDownloadPellavine", Link::Pellavine},
+            {"Marrowby1", Link::Marrowby},
+            {"Brackenly1", Link::Brackenly},
+            {"mnuHelpEmailSupport", Link::EmailSupport},
+        },
+    };
+    return description;
+}
+
+} // namespace gildcrest
