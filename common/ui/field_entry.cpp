@@ -164,9 +164,10 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     // The menu's Paste is QLineEdit's own, which would refuse a number in
-    // money form; it pastes by the field's rules instead.
+    // money form; it pastes by the field's rules instead. QLineEdit wires
+    // it by name, so it is found by that connection.
     for (QAction* action : menu->actions()) {
-        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             connect(action, &QAction::triggered, this, &EntryField::pasteNumber);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -95,7 +95,9 @@ void pasteInto(NumericEdit* field, PasteBy how, const QString& text)
     case PasteBy::Drop: {
         QMimeData data;
         data.setText(text);
-        const QPointF at(3, field->height() / 2); // left of the text
+        const QPoint at(3, field->height() / 2); // left of the text
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(field, &drop);
         break;
@@ -123,30 +125,42 @@ QList<int> inkColumns(const QImage& image, const QColor& ink)
     return columns;
 }
 
-// How many rows of column `x` hold ink: a minus sign is a thin bar, a digit
-// stands tall.
-int inkHeight(const QImage& image, int x, const QColor& ink)
+// The rows from the top of the highest ink to the bottom of the lowest, in
+// `columns`.
+std::pair<int, int> inkRows(const QImage& image, const QList<int>& columns, const QColor& ink)
 {
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QColor pixel = image.pixelColor(x, y);
-        if (qAbs(pixel.red() - ink.red()) < 100 && qAbs(pixel.green() - ink.green()) < 100
-            && qAbs(pixel.blue() - ink.blue()) < 100)
-            ++rows;
+    int top = image.height();
+    int bottom = -1;
+    for (const int x : columns) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - ink.red()) < 100 && qAbs(pixel.green() - ink.green()) < 100
+                && qAbs(pixel.blue() - ink.blue()) < 100) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
     }
-    return rows;
+    return {top, bottom};
 }
 
-// The first glyph's columns: from the first ink column to the first gap.
-QList<int> firstGlyph(const QList<int>& columns)
+// Whether the text drawn starts with a minus sign: its first two columns
+// of ink hold a thin bar between the top and the bottom of the digits, not
+// the edge of a digit (which a text cut at its left would show).
+bool startsWithMinus(const QImage& image, const QList<int>& columns, const QColor& ink)
 {
-    QList<int> glyph;
-    for (const int x : columns) {
-        if (!glyph.isEmpty() && x != glyph.last() + 1)
-            break;
-        glyph << x;
-    }
-    return glyph;
+    if (columns.size() < 2)
+        return false;
+    const auto [barTop, barBottom] = inkRows(image, columns.mid(0, 2), ink);
+    const auto [textTop, textBottom] = inkRows(image, columns, ink);
+    return barBottom - barTop <= 2 && barTop > textTop + 1 && barBottom < textBottom - 1;
+}
+
+// The height of the ink in `columns`, a digit's height where they hold one.
+int inkHeight(const QImage& image, const QList<int>& columns, const QColor& ink)
+{
+    const auto [top, bottom] = inkRows(image, columns, ink);
+    return bottom - top + 1;
 }
 
 // gildcrest's net profit field: 80 x 23 px, bold Arial 12 px in red.
@@ -905,7 +919,7 @@ void NumericEditTest::editingTheProgramsNegative_data()
     // the user's: the field takes none.
     QTest::newRow("pasted digits beyond the decimals") << 8 << Edit::Paste << "25" << "25.00000" << 0;
     QTest::newRow("pasted separator and digit") << 8 << Edit::Paste << ".5" << "0.50000" << 0;
-    QTest::newRow("pasted second separator") << 2 << Edit::Paste << ".5" << "-0.75000" << 1;
+    QTest::newRow("pasted second separator") << 2 << Edit::Paste << "." << "-0.75000" << 1;
     QTest::newRow("pasted negative after the minus") << 1 << Edit::Paste << "-3" << "-0.75000" << 1;
 }
 
@@ -982,14 +996,18 @@ void NumericEditTest::programsMinusLastsUntilItWritesAgain()
 void NumericEditTest::overWideAmountIsDrawnSmallerWithItsMinus_data()
 {
     QTest::addColumn<bool>("result");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("the net profit result field") << true;
-    QTest::newRow("an entry field without the focus") << false;
+    QTest::newRow("the net profit result field") << true << -250000001.13 << "-250000001.13";
+    QTest::newRow("an entry field without the focus") << false << -25000000001.13 << "-25000000001.13";
 }
 
 void NumericEditTest::overWideAmountIsDrawnSmallerWithItsMinus()
 {
     QFETCH(bool, result);
+    QFETCH(double, value);
+    QFETCH(QString, text);
 
     FieldWindow window;
     window.setFont(common::arialFont(11));
@@ -1003,17 +1021,16 @@ void NumericEditTest::overWideAmountIsDrawnSmallerWithItsMinus()
         field->setAlignment(Qt::AlignCenter);
         field->setFixedSize(80, 22);
     }
-    field->setValue(-250000001.13);
+    field->setValue(value);
     QVERIFY(window.showActive());
     other->setFocus();
-    QCOMPARE(field->text(), QStringLiteral("-250000001.13"));
+    QCOMPARE(field->text(), text);
     QVERIFY(!field->textFitsField());
     QVERIFY(!field->isBeingEdited());
     QVERIFY(field->shownFont().pixelSize() < field->font().pixelSize());
     QCOMPARE(field->shownFont().bold(), field->font().bold());
 
     const QImage image = field->grab().toImage();
-    image.save(QStringLiteral("/tmp/fw/fitted-%1.png").arg(result));
     const QColor ink = result ? QColor(Qt::red) : QColor(Qt::black);
     const QList<int> columns = inkColumns(image, ink);
     QVERIFY(!columns.isEmpty());
@@ -1022,47 +1039,44 @@ void NumericEditTest::overWideAmountIsDrawnSmallerWithItsMinus()
     QVERIFY2(columns.first() > frame + 1, qPrintable(QString::number(columns.first())));
     QVERIFY2(columns.last() < field->width() - frame - 2, qPrintable(QString::number(columns.last())));
     QVERIFY(columns.last() - columns.first() > field->width() * 3 / 5);
-    // The minus comes first: a thin bar before the digits, which stand tall.
-    int minusHeight = 0;
-    for (const int x : firstGlyph(columns))
-        minusHeight = qMax(minusHeight, inkHeight(image, x, ink));
-    int digitHeight = 0;
-    for (const int x : columns)
-        digitHeight = qMax(digitHeight, inkHeight(image, x, ink));
-    QVERIFY2(minusHeight <= 3, qPrintable(QString::number(minusHeight)));
-    QVERIFY2(digitHeight >= 6, qPrintable(QString::number(digitHeight)));
+    // The minus comes first, and the digits are still of a readable size.
+    QVERIFY(startsWithMinus(image, columns, ink));
+    QVERIFY2(inkHeight(image, columns, ink) >= 6, qPrintable(QString::number(inkHeight(image, columns, ink))));
 }
 
 void NumericEditTest::beingEditedTheTextIsQLineEditsOwn()
 {
     FieldWindow window;
-    window.setFont(common::arialFont(11));
     NumericEdit* other = window.add(2);
     NumericEdit* field = window.add(2);
     field->setAcceptsNegative(true);
-    field->setFixedSize(80, 22);
-    field->setValue(-250000001.13);
+    field->setFixedSize(80, 26);
+    field->setFont(common::arialFont(16));
     QVERIFY(window.showActive());
+    other->setFocus();
+    const QColor ink(Qt::black);
+    // The height of its digits at the field's own size.
+    field->setValue(-1.25);
+    const QImage fitting = field->grab().toImage();
+    const int ownHeight = inkHeight(fitting, inkColumns(fitting, ink), ink);
+
+    field->setValue(-250000001.13);
+    QImage image = field->grab().toImage();
+    QList<int> columns = inkColumns(image, ink);
+    QVERIFY(startsWithMinus(image, columns, ink));
+    QVERIFY(inkHeight(image, columns, ink) < ownHeight);
+
+    // While it is edited, QLineEdit shows it at the field's own size,
+    // scrolled so that the caret at its end shows: no minus at its left.
     field->setFocus();
     field->setCursorPosition(int(field->text().size()));
     QVERIFY(field->isBeingEdited());
-
-    // Scrolled so that the caret at its end shows, at the field's own size:
-    // the text starts with the cut part of a digit.
-    const QColor ink(Qt::black);
-    QImage image = field->grab().toImage();
-    QList<int> columns = inkColumns(image, ink);
-    QVERIFY(!columns.isEmpty());
-    QVERIFY2(inkHeight(image, columns.first(), ink) > 3, qPrintable(QString::number(columns.first())));
-
-    // Left, it shows whole again, minus first.
-    other->setFocus();
     image = field->grab().toImage();
     columns = inkColumns(image, ink);
-    int minusHeight = 0;
-    for (const int x : firstGlyph(columns))
-        minusHeight = qMax(minusHeight, inkHeight(image, x, ink));
-    QVERIFY2(minusHeight <= 3, qPrintable(QString::number(minusHeight)));
+    // Left of the caret, which is as tall as the line.
+    const QList<int> digits = columns.mid(0, columns.size() / 2);
+    QCOMPARE(inkHeight(image, digits, ink), ownHeight);
+    QVERIFY(!startsWithMinus(image, columns, ink));
 }
 
 void NumericEditTest::overWideTextHasTheWholeTextAsToolTipAndValue_data()

@@ -53,6 +53,13 @@ void sendToBuyPrice(gildcrest::TfrmFracCalc& calculator, const QString& dollars,
     calculator.close();
 }
 
+// Types each key into whatever has the focus at that moment, as the keyboard does.
+void typeKeys(const QString& keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+}
+
 const QString kFaultMessage = QStringLiteral("Valid results cannot be calculated using\n\rthe variables you have "
                                              "entered.\n\r\n\rPlease try again with reasonable values.");
 
@@ -76,6 +83,11 @@ private slots:
     void commissionSwitchRewritesWithoutRecalculating();
     void resetAfterACalculation();
     void resetReturnsToFees();
+    void arrowKeysSwitchTheCommissionAndTypingGoesOn_data();
+    void arrowKeysSwitchTheCommissionAndTypingGoesOn();
+    void tabIntoARadioPairLandsOnItsCheckedButton();
+    void resetSelectsTheBuyPriceWhereverTheCaretWas();
+    void resetAfterAnArithmeticFaultCompletes();
     void clickIntoAResultFieldAtStartRecalculates();
     void overflowShowsTheMessageOnceAndRecovers_data();
     void overflowShowsTheMessageOnceAndRecovers();
@@ -282,6 +294,89 @@ void MainWindowTest::resetReturnsToFees()
     QCOMPARE(text("edtStockProfit"), "0.00");
     QCOMPARE(QApplication::focusWidget(), field("edtStockBuyPrice"));
     QVERIFY(!control<QToolButton>("btnReset")->isEnabled());
+}
+
+void MainWindowTest::arrowKeysSwitchTheCommissionAndTypingGoesOn_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::newRow("right") << int(Qt::Key_Right);
+    QTest::newRow("left") << int(Qt::Key_Left);
+    QTest::newRow("down") << int(Qt::Key_Down);
+    QTest::newRow("up") << int(Qt::Key_Up);
+}
+
+void MainWindowTest::arrowKeysSwitchTheCommissionAndTypingGoesOn()
+{
+    QFETCH(int, arrow);
+    typeInto("edtStockBuyPrice", "10");
+    typeKeys(QStringLiteral("\t100\t"));
+    QCOMPARE(QApplication::focusWidget(), control("rbBfee"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
+    QVERIFY(control<QRadioButton>("rbBpercent")->isChecked());
+    QCOMPARE(control<QLabel>("lblCommissionBuy")->text(), "Commission (%)");
+    QCOMPARE(QApplication::focusWidget(), field("edtStockBuyCommission"));
+    typeKeys(QStringLiteral("2"));
+    QCOMPARE(text("edtStockBuyCommission"), "2");
+    QCOMPARE(text("edtBuyCommissionPaid"), "20.00");
+
+    // On the sell side, there and back: Shift+Tab returns to the checked "%".
+    typeKeys(QStringLiteral("\t12\t"));
+    QCOMPARE(QApplication::focusWidget(), control("rbSfee"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
+    QCOMPARE(QApplication::focusWidget(), field("edtStockSellCommission"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control("rbSpercent"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
+    QVERIFY(control<QRadioButton>("rbSfee")->isChecked());
+    QCOMPARE(control<QLabel>("lblCommissionSell")->text(), "Commission ($)");
+    QCOMPARE(QApplication::focusWidget(), field("edtStockSellCommission"));
+}
+
+void MainWindowTest::tabIntoARadioPairLandsOnItsCheckedButton()
+{
+    field("edtStockShares")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to "%"
+    QVERIFY(control<QRadioButton>("rbBpercent")->isChecked());
+    QTest::mouseClick(control<QToolButton>("btnReset"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>("rbBfee")->isChecked());
+
+    typeKeys(QStringLiteral("\t\t"));
+    QCOMPARE(QApplication::focusWidget(), control("rbBfee"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(control<QRadioButton>("rbBpercent")->isChecked());
+}
+
+void MainWindowTest::resetSelectsTheBuyPriceWhereverTheCaretWas()
+{
+    typeInto("edtStockBuyPrice", "3");
+    QCOMPARE(QApplication::focusWidget(), field("edtStockBuyPrice"));
+    control<QAction>("mnuFileReset")->trigger();
+    QCOMPARE(text("edtStockBuyPrice"), "0.00000");
+    typeKeys(QStringLiteral("10"));
+    QCOMPARE(text("edtStockBuyPrice"), "10");
+}
+
+void MainWindowTest::resetAfterAnArithmeticFaultCompletes()
+{
+    typeInto("edtStockSellPrice", "5");
+    typeInto("edtStockSellCommission", "2");
+    typeInto("edtSpread", "1");
+    typeInto("edtStockShares", QString(400, QLatin1Char('9')));
+    QCOMPARE(messages.texts, QStringList{kFaultMessage});
+
+    QTest::mouseClick(control<QToolButton>("btnReset"), Qt::LeftButton);
+    QCOMPARE(messages.texts, QStringList{kFaultMessage});
+    for (const char* price : {"edtStockBuyPrice", "edtStockSellPrice"})
+        QCOMPARE(text(price), "0.00000");
+    QCOMPARE(text("edtStockShares"), "0");
+    QCOMPARE(text("edtSpread"), "0");
+    QCOMPARE(text("edtStockSellCommission"), "0.00");
+    QCOMPARE(text("edtTotalSpread"), "0.25000");
+    QCOMPARE(cell(4, 1), " $0.00");
+    QVERIFY(!control<QToolButton>("btnReset")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), field("edtStockBuyPrice"));
 }
 
 void MainWindowTest::clickIntoAResultFieldAtStartRecalculates()
