@@ -1,7 +1,6 @@
 // Leaving the cash field to the end of the recalculation it runs, with the
 // thirty real result fields on the offscreen platform.
 #include "main_window.h"
-#include "offscreen_application.h"
 #include "picture_field.h"
 
 #include <QTabWidget>
@@ -13,7 +12,6 @@ namespace {
 
 void LeavingCashRecalculates(benchmark::State& state)
 {
-    offscreenApplication();
     fernwick::TfrmMain window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) {

@@ -2,7 +2,6 @@
 // with the real widgets on the offscreen platform.
 #include "main_window.h"
 #include "numeric_edit.h"
-#include "offscreen_application.h"
 
 #include <QTest>
 
@@ -19,7 +18,6 @@ void typeInto(common::NumericEdit* field, const char* keys)
 
 void KeystrokeInBuyPrice(benchmark::State& state)
 {
-    offscreenApplication();
     gildcrest::TfrmMain window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) {

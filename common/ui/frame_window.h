@@ -41,6 +41,10 @@ public:
     // The long part of the hint under the mouse, in the status bar.
     void DisplayHint(const QString& hint);
 
+signals:
+    // The end of every recalculation, nested ones included.
+    void recalculated();
+
 protected:
     FrameWindow(const ProgramDescription& program, QWidget* parent);
 

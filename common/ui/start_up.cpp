@@ -13,6 +13,11 @@
 
 namespace common {
 
+void nameTheApplication(const ProgramDescription& program)
+{
+    QCoreApplication::setApplicationName(program.name);
+}
+
 // The fraction calculator, the disclaimer, the update wizard and the about
 // boxes are made afresh each time they open, so the start-up makes none of
 // them.
@@ -30,9 +35,7 @@ int runProgram(int argc, char* argv[], const ProgramDescription& (*program)(),
     // leaves the splash to go with the program.
     const auto removeSplash = qScopeGuard([&splash] { delete splash; });
 
-    // Only the name, not a display name: Qt would add a display name to the
-    // caption of every dialog.
-    QApplication::setApplicationName(description.name);
+    nameTheApplication(description);
 
     // The title is the key of the one-copy lock, so it is set before the
     // guard asks for the lock.

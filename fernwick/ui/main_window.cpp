@@ -132,8 +132,6 @@ TfrmMain::TfrmMain(QWidget* parent) : FrameWindow(fernwick::program(), parent)
     AppFrame::instance().guard([this] { FormCreate(); });
 }
 
-TfrmMain::~TfrmMain() = default;
-
 void TfrmMain::buildToolBar(QWidget* panel)
 {
     const auto button = [panel](const char* name, const char* icon, int left, const QString& hint) {

@@ -30,9 +30,8 @@ class TfrmMain : public common::FrameWindow {
 
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
-    ~TfrmMain() override;
 
-    // Handlers, named after the events and commands that run them.
+    // Named after the events and commands that run them.
     void FormCreate();
     void FormActivate();
     void CalculatePayVsInvest();
@@ -54,10 +53,6 @@ public:
     void AppOnException(std::exception_ptr error) override;
 
     const SettingsFiles& settingsFiles() const { return settingsFiles_; }
-
-signals:
-    // The end of every recalculation.
-    void recalculated();
 
 protected:
     bool event(QEvent* event) override;

@@ -30,7 +30,6 @@ class TfrmMain : public common::FrameWindow {
 
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
-    ~TfrmMain() override;
 
     // Handlers, named after the events and commands that run them.
     void FormCreate();
@@ -53,10 +52,6 @@ public:
     common::NumericEdit* buyPriceField() const { return edtStockBuyPrice; }
     common::NumericEdit* sellPriceField() const { return edtStockSellPrice; }
     const ProfitChart& chart() const { return chart_; }
-
-signals:
-    // The end of every recalculation, nested ones included.
-    void recalculated();
 
 private:
     void buildToolBar(QWidget* panel);

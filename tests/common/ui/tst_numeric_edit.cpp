@@ -144,14 +144,14 @@ std::pair<int, int> inkRows(const QImage& image, const QList<int>& columns, cons
     return {top, bottom};
 }
 
-// Whether the text drawn starts with a minus sign: its first two columns
-// of ink hold a thin bar between the top and the bottom of the digits, not
-// the edge of a digit (which a text cut at its left would show).
+// Whether the text drawn starts with a minus sign: its first column of ink
+// holds a thin bar between the top and the bottom of the digits, not the
+// edge of a digit (which a text cut at its left would show).
 bool startsWithMinus(const QImage& image, const QList<int>& columns, const QColor& ink)
 {
-    if (columns.size() < 2)
+    if (columns.isEmpty())
         return false;
-    const auto [barTop, barBottom] = inkRows(image, columns.mid(0, 2), ink);
+    const auto [barTop, barBottom] = inkRows(image, columns.mid(0, 1), ink);
     const auto [textTop, textBottom] = inkRows(image, columns, ink);
     return barBottom - barTop <= 2 && barTop > textTop + 1 && barBottom < textBottom - 1;
 }
@@ -249,6 +249,8 @@ private slots:
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
 
+    void entryRuleOfBothKindsOfField_data();
+    void entryRuleOfBothKindsOfField();
     void enteringSelectsTheWholeTextExceptByMouse_data();
     void enteringSelectsTheWholeTextExceptByMouse();
     void resultFieldIsReadOnlyYellowAndSkippedByTab();
@@ -796,6 +798,35 @@ void NumericEditTest::keypadDecimalKeyTypesTheSeparator()
     keypadDecimal();
 
     QCOMPARE(field->text(), text);
+}
+
+void NumericEditTest::entryRuleOfBothKindsOfField_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("enteredBefore");
+    QTest::addColumn<bool>("numericSelects");
+    QTest::addColumn<bool>("pictureSelects");
+
+    QTest::newRow("Tab") << Qt::TabFocusReason << true << true << true;
+    QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << false << true << true;
+    QTest::newRow("program") << Qt::OtherFocusReason << true << true << true;
+    QTest::newRow("mnemonic") << Qt::ShortcutFocusReason << false << true << true;
+    QTest::newRow("click") << Qt::MouseFocusReason << false << false << true;
+    QTest::newRow("first activation of the window") << Qt::ActiveWindowFocusReason << false << true << true;
+    QTest::newRow("back to the window") << Qt::ActiveWindowFocusReason << true << false << false;
+    QTest::newRow("back from a menu") << Qt::PopupFocusReason << true << false << false;
+}
+
+void NumericEditTest::entryRuleOfBothKindsOfField()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, enteredBefore);
+    QFETCH(bool, numericSelects);
+    QFETCH(bool, pictureSelects);
+
+    QCOMPARE(common::focusInSelectsWholeText(reason, enteredBefore, common::ClickEntry::PlacesCaret), numericSelects);
+    QCOMPARE(common::focusInSelectsWholeText(reason, enteredBefore, common::ClickEntry::SelectsWholeText),
+             pictureSelects);
 }
 
 void NumericEditTest::enteringSelectsTheWholeTextExceptByMouse_data()

@@ -6,11 +6,14 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStyle>
@@ -115,6 +118,65 @@ QList<int> inkColumns(const QImage& image)
     return columns;
 }
 
+// The rows from the top of the highest text pixel to the bottom of the
+// lowest, within `columns`.
+int inkHeight(const QImage& image, const QList<int>& columns)
+{
+    int top = image.height();
+    int bottom = -1;
+    for (const int x : columns) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() < 160 && pixel.blue() < 60) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+// How the user pastes.
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu, Drop };
+
+void pasteInto(PictureField* field, PasteBy how, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    switch (how) {
+    case PasteBy::CtrlV:
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteBy::ShiftInsert:
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteBy::ContextMenu: {
+        const QPoint at(field->width() / 2, field->height() / 2);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &request);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        menu->close();
+        paste->trigger();
+        break;
+    }
+    case PasteBy::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field->width() - 4, field->height() / 2); // after the text
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    }
+}
+
 bool isContiguous(const QList<int>& columns)
 {
     return !columns.isEmpty() && columns.last() - columns.first() + 1 == columns.size();
@@ -139,6 +201,8 @@ private slots:
     void typing();
     void pasting_data();
     void pasting();
+    void pastingEveryWay_data();
+    void pastingEveryWay();
     void keypadDecimalKeyTypesTheLocaleSeparator_data();
     void keypadDecimalKeyTypesTheLocaleSeparator();
 
@@ -156,6 +220,7 @@ private slots:
     void resultFieldIsReadOnlyYellowAndNeverFocused();
     void largeValuesAreShownWhole_data();
     void largeValuesAreShownWhole();
+    void overWideTextIsDrawnInASmallerFont();
     void toolTipDelayIsTheProgramsOwn();
 
 private:
@@ -317,18 +382,38 @@ void PictureFieldTest::pasting_data()
     QTest::addColumn<Pattern>("pattern");
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("plain number") << Pattern::Cash << false << "1234.5" << true;
-    QTest::newRow("a field's own text") << Pattern::Cash << false << "    $1,500.00" << true;
-    QTest::newRow("eight integer digits") << Pattern::Cash << false << "12345678" << false;
-    QTest::newRow("negative cash") << Pattern::Cash << false << "-3" << false;
-    QTest::newRow("words") << Pattern::Cash << false << "five dollars" << false;
-    QTest::newRow("trailing blank") << Pattern::Cash << false << "12 " << false;
-    QTest::newRow("negative rate") << Pattern::Rate << false << "-18.5" << true;
-    QTest::newRow("grouped rate") << Pattern::Rate << false << "1,000" << false;
-    QTest::newRow("German field text") << Pattern::Cash << true << "    €2.500,50" << true;
-    QTest::newRow("German cash, two decimal commas") << Pattern::Cash << true << "2,500,50" << false;
+    // The field holds 7 and is entered, so its whole text is selected. What
+    // would do as typed goes in as it stands; a number that would not goes
+    // in through the picture; what it refuses leaves the text.
+    QTest::newRow("plain number") << Pattern::Cash << false << "1234.5" << "1234.5";
+    QTest::newRow("a field's own text") << Pattern::Cash << false << "    $1,500.00" << "    $1,500.00";
+    QTest::newRow("money") << Pattern::Cash << false << "$1,234.50" << "$1,234.50";
+    QTest::newRow("trailing blank") << Pattern::Cash << false << "12 " << "       $12.00";
+    QTest::newRow("a spreadsheet cell") << Pattern::Cash << false << "1,234.5\n" << "    $1,234.50";
+    QTest::newRow("trailing zeros beyond the decimals") << Pattern::Cash << false << "1.2500" << "        $1.25";
+    QTest::newRow("negative rate") << Pattern::Rate << false << "-18.5" << "-18.5";
+    QTest::newRow("accounting negative rate") << Pattern::Rate << false << "(18.5)" << "-18.5000";
+    QTest::newRow("German field text") << Pattern::Cash << true << "    \u20AC2.500,50" << "    \u20AC2.500,50";
+    QTest::newRow("German money") << Pattern::Cash << true << "2.500,50 \u20AC" << "    \u20AC2.500,50";
+
+    const QString cash = QStringLiteral("        $7.00");
+    const QString rate = QStringLiteral("  7.0000");
+    QTest::newRow("eight integer digits") << Pattern::Cash << false << "12345678" << cash;
+    QTest::newRow("eight integer digits as money") << Pattern::Cash << false << "$12,345,678" << cash;
+    QTest::newRow("negative cash") << Pattern::Cash << false << "-3" << cash;
+    QTest::newRow("accounting negative cash") << Pattern::Cash << false << "($3.00)" << cash;
+    QTest::newRow("more decimals than the picture") << Pattern::Cash << false << "1.255" << cash;
+    QTest::newRow("words") << Pattern::Cash << false << "five dollars" << cash;
+    QTest::newRow("letters after") << Pattern::Cash << false << "12abc" << cash;
+    QTest::newRow("two symbols") << Pattern::Cash << false << "$$" << cash;
+    QTest::newRow("grouped rate too large") << Pattern::Rate << false << "1,000" << rate;
+    QTest::newRow("two signs") << Pattern::Rate << false << "--5" << rate;
+    QTest::newRow("empty clipboard") << Pattern::Rate << false << "" << rate;
+    QTest::newRow("German cash, two decimal commas") << Pattern::Cash << true << "2,500,50"
+                                                     << "        \u20AC7,00";
+    QTest::newRow("German cash, the US form") << Pattern::Cash << true << "1,234.50" << "        \u20AC7,00";
 }
 
 void PictureFieldTest::pasting()
@@ -336,7 +421,7 @@ void PictureFieldTest::pasting()
     QFETCH(Pattern, pattern);
     QFETCH(bool, german);
     QFETCH(QString, clipboard);
-    QFETCH(bool, taken);
+    QFETCH(QString, text);
 
     useLocale(german);
     FieldWindow window;
@@ -346,12 +431,49 @@ void PictureFieldTest::pasting()
     QVERIFY(window.showActive());
     field->setFocus();
     QSignalSpy refused(field, &QLineEdit::inputRejected);
+    QSignalSpy changes(field, &QLineEdit::textChanged);
     QApplication::clipboard()->setText(clipboard);
 
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(field->text(), taken ? clipboard : before);
+    QCOMPARE(field->text(), text);
+    const bool taken = text != before;
     QCOMPARE(refused.size(), taken ? 0 : 1);
+    QCOMPARE(changes.size(), taken ? 1 : 0);
+}
+
+void PictureFieldTest::pastingEveryWay_data()
+{
+    QTest::addColumn<PasteBy>("how");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    for (const auto& [how, name] : {std::pair{PasteBy::CtrlV, "Ctrl+V"}, std::pair{PasteBy::ShiftInsert, "Shift+Insert"},
+                                    std::pair{PasteBy::ContextMenu, "context menu"}, std::pair{PasteBy::Drop, "drop"}}) {
+        QTest::addRow("%s, money", name) << how << "1,234.50 " << "    $1,234.50";
+        QTest::addRow("%s, refused", name) << how << "12abc" << "        $7.00";
+    }
+    // Dropped after the text, where a third decimal would not do as typed.
+    QTest::newRow("drop of a digit beyond the decimals: its value") << PasteBy::Drop << "5" << "        $5.00";
+}
+
+void PictureFieldTest::pastingEveryWay()
+{
+    QFETCH(PasteBy, how);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+
+    FieldWindow window;
+    PictureField* field = window.add(Pattern::Cash);
+    field->setValue(7.0);
+    QVERIFY(window.showActive());
+    field->setFocus();
+    QSignalSpy refused(field, &QLineEdit::inputRejected);
+
+    pasteInto(field, how, clipboard);
+
+    QCOMPARE(field->text(), text);
+    QCOMPARE(refused.size(), text == QLatin1String("        $7.00") ? 1 : 0);
 }
 
 void PictureFieldTest::keypadDecimalKeyTypesTheLocaleSeparator_data()
@@ -742,6 +864,31 @@ void PictureFieldTest::largeValuesAreShownWhole()
         QCOMPARE(QToolTip::text(), text);
         QToolTip::hideText();
     }
+}
+
+void PictureFieldTest::overWideTextIsDrawnInASmallerFont()
+{
+    FieldWindow window;
+    PictureField* fitting = window.add(Pattern::Cash);
+    PictureField* wide = window.add(Pattern::Cash);
+    for (PictureField* field : {fitting, wide})
+        field->makeResultField();
+    fitting->setValue(-9999999.99);
+    wide->setValue(-1.7976931348623157e308);
+    QVERIFY(window.showActive());
+
+    QVERIFY(fitting->textFitsField());
+    QCOMPARE(fitting->shownFont(), fitting->font());
+    QVERIFY(!wide->textFitsField());
+    QVERIFY(wide->shownFont().pixelSize() < wide->font().pixelSize());
+
+    // Smaller as a whole, as a numeric field draws it, not squeezed to the
+    // width at the full height.
+    const QImage fittingImage = fitting->grab().toImage();
+    const QImage wideImage = wide->grab().toImage();
+    const int fullHeight = inkHeight(fittingImage, inkColumns(fittingImage));
+    const int shownHeight = inkHeight(wideImage, inkColumns(wideImage));
+    QVERIFY2(shownHeight < fullHeight, qPrintable(QStringLiteral("%1 %2").arg(shownHeight).arg(fullHeight)));
 }
 
 void PictureFieldTest::toolTipDelayIsTheProgramsOwn()

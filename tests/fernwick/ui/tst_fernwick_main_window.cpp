@@ -60,6 +60,7 @@ private slots:
     void typingDoesNotRecalculateLeavingDoes();
     void pageSwitchesDriveTheCommands();
     void resetOnTheCalculationPage();
+    void typingAfterResetInTheCashFieldReplacesIt();
     void hintsGoToTheStatusBar();
     void storedValueThatIsNotANumber_data();
     void storedValueThatIsNotANumber();
@@ -261,6 +262,19 @@ void FernwickMainWindowTest::resetOnTheCalculationPage()
     QTest::keyClick(field("edtCash"), Qt::Key_Tab); // leaving the cash field recalculates
     QCOMPARE(commandStates(), QStringList(6, "on"));
     QCOMPARE(readBytes(iniPath), QByteArray("[LastValues]\nCash=1000\nInterest=18\nReturn=7\n"));
+}
+
+void FernwickMainWindowTest::typingAfterResetInTheCashFieldReplacesIt()
+{
+    openWindow();
+    enterMathPage();
+    typeInto("edtCash", "5");
+    control<QAction>(QStringLiteral("mnuFileReset"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), field("edtCash"));
+    for (const char key : {'2', '5', '0', '\t'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(shown("edtCash"), "$250.00");
+    QCOMPARE(shown("edtInvestment1"), "$250.00");
 }
 
 void FernwickMainWindowTest::hintsGoToTheStatusBar()
