@@ -13,10 +13,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleHints>
-#include <QStyleOptionFrame>
+#include <QStyleOption>
 #include <QValidator>
-
-#include <algorithm>
 
 namespace common {
 

@@ -20,15 +20,15 @@ QRect textArea(const QRect& cell)
     return cell.adjusted(kTextInset, kTextInset, -kTextInset, 0);
 }
 
-bool fitsCell(const QFont& font, const QString& text, const QRect& cell)
+bool fitsCell(const QFontMetrics& metrics, const QString& text, const QRect& cell)
 {
-    return QFontMetrics(font).horizontalAdvance(text) <= textArea(cell).width();
+    return metrics.horizontalAdvance(text) <= textArea(cell).width();
 }
 
 // A loss cut at its left edge would lose its parenthesis and read as a profit.
 QFont fittedFont(const QFont& font, const QString& text, const QRect& cell)
 {
-    return fitsCell(font, text, cell) ? font : common::fontToFit(font, text, textArea(cell).width());
+    return fitsCell(QFontMetrics(font), text, cell) ? font : common::fontToFit(font, text, textArea(cell).width());
 }
 
 class ChartCellDelegate final : public QStyledItemDelegate {
@@ -68,6 +68,24 @@ public:
     }
 };
 
+// A cell measures its text only when its tool tip is asked for: every
+// keystroke refills the chart, and measuring all its texts each time would
+// cost more than the whole recalculation.
+class ChartCellItem final : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            return text();
+        if (role == Qt::ToolTipRole) {
+            const QTableWidget* grid = tableWidget();
+            const bool fits = fitsCell(QFontMetrics(grid->font()), text(), grid->visualItemRect(this));
+            return fits ? QVariant() : QVariant(text());
+        }
+        return QTableWidgetItem::data(role);
+    }
+};
+
 } // namespace
 
 ChartGrid::ChartGrid(QWidget* parent) : QTableWidget(kChartRows, kChartColumns, parent)
@@ -89,7 +107,7 @@ ChartGrid::ChartGrid(QWidget* parent) : QTableWidget(kChartRows, kChartColumns, 
     setItemDelegate(new ChartCellDelegate(this));
     for (int row = 0; row < kChartRows; ++row)
         for (int column = 0; column < kChartColumns; ++column)
-            setItem(row, column, new QTableWidgetItem);
+            setItem(row, column, new ChartCellItem);
     setColumnWidths();
     selectEnteredPriceCell();
 
@@ -99,17 +117,9 @@ ChartGrid::ChartGrid(QWidget* parent) : QTableWidget(kChartRows, kChartColumns, 
 
 void ChartGrid::showChart(const ProfitChart& chart)
 {
-    for (int row = 0; row < kChartRows; ++row) {
-        for (int column = 0; column < kChartColumns; ++column) {
-            const QString& text = chart.text(column, row);
-            QTableWidgetItem* cell = item(row, column);
-            cell->setText(text);
-            cell->setData(Qt::AccessibleTextRole, text);
-            // Only a text drawn smaller needs its full size shown again.
-            const bool fits = fitsCell(font(), text, visualRect(indexFromItem(cell)));
-            cell->setToolTip(fits ? QString() : text);
-        }
-    }
+    for (int row = 0; row < kChartRows; ++row)
+        for (int column = 0; column < kChartColumns; ++column)
+            item(row, column)->setText(chart.text(column, row));
 }
 
 void ChartGrid::setColumnWidths()
