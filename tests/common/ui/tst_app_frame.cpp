@@ -88,6 +88,8 @@ private slots:
     void nestedErrorEndsEveryEnclosingHandler();
     void nestedErrorNotRethrownIsReportedOnceWhenTheOuterHandlerEnds();
     void errorInAModalWindowIsReportedWhileItIsOpen();
+    void everyStepRunsWhateverTheNestedHandlersFind_data();
+    void everyStepRunsWhateverTheNestedHandlersFind();
     void failingExceptionHandlerFallsBackToTheGenericMessage_data();
     void failingExceptionHandlerFallsBackToTheGenericMessage();
     void handlerIsRemovedWithItsOwner();
@@ -128,6 +130,42 @@ void AppFrameTest::cleanup()
 void AppFrameTest::cleanupTestCase()
 {
     frame().setMessageSeam(nullptr);
+}
+
+void AppFrameTest::everyStepRunsWhateverTheNestedHandlersFind_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QStringList>("expectedReports");
+    QTest::newRow("an arithmetic fault is the state being replaced") << Failure::Arithmetic << QStringList();
+    QTest::newRow("any other error still reaches the user, once")
+        << Failure::Conversion << QStringList{QStringLiteral("ConversionError: not a number")};
+}
+
+void AppFrameTest::everyStepRunsWhateverTheNestedHandlersFind()
+{
+    QFETCH(Failure, failure);
+
+    // Each of the first two steps writes a field whose change handler fails.
+    common::NumericEdit first(2);
+    common::NumericEdit second(2);
+    for (common::NumericEdit* field : {&first, &second})
+        connect(field, &common::NumericEdit::changed, &frame(), frame().guarded([failure] { fail(failure); }));
+
+    QStringList steps;
+    frame().guard([&] {
+        frame().runEveryStep({
+            [&] { steps << QStringLiteral("first"); first.setValue(1); },
+            [&] { steps << QStringLiteral("second"); second.setValue(2); },
+            [&] { steps << QStringLiteral("last"); },
+        });
+        steps << QStringLiteral("after the steps");
+    });
+
+    QCOMPARE(steps.mid(0, 3), QStringList({"first", "second", "last"}));
+    QFETCH(QStringList, expectedReports);
+    // A remaining error ends the handler after the last step, as any error does.
+    QCOMPARE(steps.contains(QStringLiteral("after the steps")), expectedReports.isEmpty());
+    QCOMPARE(reported_, expectedReports);
 }
 
 void AppFrameTest::installRecordingHandler()
