@@ -4,6 +4,7 @@
 #include "form_parts.h"
 #include "message_seam.h"
 #include "numeric_edit.h"
+#include "paste_support.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -64,45 +65,12 @@ enum class FocusMove { Tab, Backtab, Click, ProgramFocus, OtherWindowActivated, 
 // What the user does at the caret.
 enum class Edit { Type, Paste, Backspace, Delete };
 
-// How the user pastes.
-enum class PasteBy { CtrlV, ShiftInsert, ContextMenu, Drop };
+using testsupport::PasteBy;
 
+// A drop lands left of the text.
 void pasteInto(NumericEdit* field, PasteBy how, const QString& text)
 {
-    QApplication::clipboard()->setText(text);
-    switch (how) {
-    case PasteBy::CtrlV:
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case PasteBy::ShiftInsert:
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case PasteBy::ContextMenu: {
-        const QPoint at(field->width() / 2, field->height() / 2);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QApplication::sendEvent(field, &request);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith(QStringLiteral("&Paste")))
-                paste = action;
-        QVERIFY(paste);
-        menu->close();
-        paste->trigger();
-        break;
-    }
-    case PasteBy::Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(3, field->height() / 2); // left of the text
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &drop);
-        break;
-    }
-    }
+    testsupport::pasteInto(field, how, text, {3, field->height() / 2});
 }
 
 // The columns of `image` that hold text drawn in `ink` on a light

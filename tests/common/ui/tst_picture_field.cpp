@@ -2,6 +2,7 @@
 #include "faults.h"
 #include "form_parts.h"
 #include "message_seam.h"
+#include "paste_support.h"
 #include "picture_field.h"
 #include "test_support.h"
 
@@ -136,45 +137,12 @@ int inkHeight(const QImage& image, const QList<int>& columns)
     return bottom - top + 1;
 }
 
-// How the user pastes.
-enum class PasteBy { CtrlV, ShiftInsert, ContextMenu, Drop };
+using testsupport::PasteBy;
 
+// A drop lands after the text.
 void pasteInto(PictureField* field, PasteBy how, const QString& text)
 {
-    QApplication::clipboard()->setText(text);
-    switch (how) {
-    case PasteBy::CtrlV:
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case PasteBy::ShiftInsert:
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case PasteBy::ContextMenu: {
-        const QPoint at(field->width() / 2, field->height() / 2);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QApplication::sendEvent(field, &request);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith(QStringLiteral("&Paste")))
-                paste = action;
-        QVERIFY(paste);
-        menu->close();
-        paste->trigger();
-        break;
-    }
-    case PasteBy::Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(field->width() - 4, field->height() / 2); // after the text
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &drop);
-        break;
-    }
-    }
+    testsupport::pasteInto(field, how, text, {field->width() - 4, field->height() / 2});
 }
 
 bool isContiguous(const QList<int>& columns)
