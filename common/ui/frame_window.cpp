@@ -3,6 +3,8 @@
 #include "app_frame.h"
 #include "form_parts.h"
 #include "help_viewer.h"
+#include "preview_window.h"
+#include "report_printer.h"
 #include "url_opener.h"
 
 #include <QApplication>
@@ -35,7 +37,12 @@ FrameWindow::FrameWindow(const ProgramDescription& program, QWidget* parent)
     setBackgroundRole(QPalette::Button);
 }
 
-FrameWindow::~FrameWindow() = default;
+FrameWindow::~FrameWindow()
+{
+    // The report printer outlives every window: it must not call a window that is gone.
+    if (previewHandlerInstalled_)
+        TQRPrinter::instance().OnPreview = nullptr;
+}
 
 QStatusBar* FrameWindow::makeStatusBar(const char* name)
 {
@@ -94,6 +101,19 @@ void FrameWindow::ApplicationActivate()
 void FrameWindow::DisplayHint(const QString& hint)
 {
     statusBar()->showMessage(longHint(hint));
+}
+
+void FrameWindow::installPreviewHandler()
+{
+    TQRPrinter::instance().OnPreview = [this] { MyPreview(); };
+    previewHandlerInstalled_ = true;
+}
+
+void FrameWindow::MyPreview()
+{
+    if (!preview_)
+        preview_ = new TfrmPreview(program_.preview, this);
+    preview_->ShowModal();
 }
 
 void FrameWindow::showPrinterSetup()

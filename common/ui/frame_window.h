@@ -17,6 +17,7 @@ class QStatusBar;
 namespace common {
 
 class HelpViewer;
+class TfrmPreview;
 
 // The part of a main window that both programs share: the window's look,
 // its menus built from tables, the help window, the printer set-up, the
@@ -62,6 +63,11 @@ protected:
     void installApplicationHandlers();
 
     HelpViewer& help() { return *help_; }
+    // The report printer's preview handler: shows the pages it has just
+    // generated in the preview window, modally, and returns when the window
+    // has closed. Installed by installPreviewHandler, a step of FormCreate.
+    void MyPreview();
+    void installPreviewHandler();
     // The printer set-up dialog; the printer chosen there prints the reports.
     void showPrinterSetup();
     // The program's own focus move: it runs the exit handler of the control
@@ -81,6 +87,9 @@ private:
     QString programFolder_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<QPrinter> printer_;
+    // Made on the first preview: most runs never print.
+    TfrmPreview* preview_ = nullptr;
+    bool previewHandlerInstalled_ = false;
     QMenu* popup_ = nullptr;
     QLabel* companyName_ = nullptr;
     std::function<void()> showAbout_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview_layout.h"
 #include "splash_screen.h"
 #include "web_addresses.h"
 
@@ -29,6 +30,7 @@ struct ProgramDescription {
     bool singleCopy = false; // a second start brings the running copy to the front and ends
     int hintDelayMs = 0;     // before a tool tip shows
     std::vector<LinkCommand> links;
+    PreviewLayout preview;   // the print preview window
 };
 
 } // namespace common

@@ -38,6 +38,13 @@ const common::ProgramDescription& program()
             {"mnuInternetDownloadBrackenly", Link::BrackenlySetup},
             {"mnuHelpSupport", Link::EmailSupport},
         },
+        .preview = {
+            .caption = QStringLiteral("Print Preview - Fernwick, ") + version,
+            .designClientHeight = 30,
+            .prevLeft = 115, .nextLeft = 155, .pageButtonWidth = 39,
+            .zoomOutLeft = 241, .zoom100Left = 326, .zoomInLeft = 411, .zoomButtonWidth = 84,
+            .printerSetup = false,
+        },
     };
     return description;
 }

@@ -37,6 +37,13 @@ const common::ProgramDescription& program()
             {"Brackenly1", Link::Brackenly},
             {"mnuHelpEmailSupport", Link::EmailSupport},
         },
+        .preview = {
+            .caption = QStringLiteral("Print Preview - Gildcrest, ") + version,
+            .designClientHeight = 29,
+            .prevLeft = 99, .nextLeft = 133, .pageButtonWidth = 33,
+            .zoomOutLeft = 177, .zoom100Left = 259, .zoomInLeft = 341, .zoomButtonWidth = 81,
+            .printerSetup = true,
+        },
     };
     return description;
 }
