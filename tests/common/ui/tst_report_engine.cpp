@@ -3,6 +3,7 @@
 #include "report_elements.h"
 #include "report_page_layout.h"
 #include "report_printer.h"
+#include "pdf_words.h"
 #include "test_support.h"
 
 #include <QFontMetricsF>
@@ -19,12 +20,10 @@
 #include <stdexcept>
 
 using namespace common;
+using namespace testsupport;
 
 namespace {
 
-constexpr double kPointsPerUnit = 0.75;
-// pdftotext's boxes are the glyphs' advance widths, to a hundredth of a point.
-constexpr double kPointTolerance = 0.3;
 
 const QPageLayout& letter()
 {
@@ -40,59 +39,6 @@ PrintContext fixedMoment()
 double blankWidth(const ReportFont& font)
 {
     return QFontMetricsF(font.toQFont()).horizontalAdvance(QLatin1Char(' '));
-}
-
-struct Word {
-    QString text;
-    QRectF box; // in points
-};
-using PageWords = QList<Word>;
-
-QString runPdftotext(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QList<PageWords> wordsOf(const QString& pdf)
-{
-    static const QRegularExpression wordPattern(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<PageWords> pages;
-    const QString html = runPdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    for (const QString& page : html.split(QStringLiteral("<page ")).mid(1)) {
-        PageWords words;
-        for (const auto& match : wordPattern.globalMatch(page)) {
-            const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-            const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-            words << Word{match.captured(5), QRectF(topLeft, bottomRight)};
-        }
-        pages << words;
-    }
-    return pages;
-}
-
-// The box around the consecutive words of `phrase` on a page, empty when absent.
-QRectF phraseBox(const PageWords& words, const QString& phrase)
-{
-    const QStringList parts = phrase.split(QLatin1Char(' '));
-    for (qsizetype first = 0; first + parts.size() <= words.size(); ++first) {
-        QRectF box;
-        qsizetype matched = 0;
-        while (matched < parts.size() && words[first + matched].text == parts[matched])
-            box |= words[first + matched++].box;
-        if (matched == parts.size())
-            return box;
-    }
-    return {};
-}
-
-int occurrences(const PageWords& words, const QString& text)
-{
-    return int(std::count_if(words.begin(), words.end(), [&](const Word& word) { return word.text == text; }));
 }
 
 // A small report in the shape of the programs' reports: a titled page
