@@ -10,6 +10,8 @@ namespace common {
 
 inline constexpr char16_t kMakerName[] = u"Quintmoor Software, LLC";
 inline constexpr char16_t kRightsReserved[] = u"All rights reserved.";
+// The postal address printed in the footer of the reports.
+inline constexpr char16_t kMakerPostalAddress[] = u"P.O. Box 4417, Harrowfield, WI 53999, USA";
 
 // The notice line of the about boxes and printed reports.
 inline QString copyrightNotice()

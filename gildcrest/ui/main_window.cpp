@@ -10,8 +10,10 @@
 #include "help_viewer.h"
 #include "maker.h"
 #include "numeric_edit.h"
+#include "payment_chart_report.h"
 #include "program.h"
 #include "radio_pair.h"
+#include "report_printer.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -70,6 +72,8 @@ const QString kFaultMessage = QStringLiteral(
 const QString kCommissionInDollars = QStringLiteral("Commission ($)");
 const QString kCommissionInPercent = QStringLiteral("Commission (%)");
 const QString kDefaultFraction = QStringLiteral("1/4");
+const QString kReportPreviewCaption = QStringLiteral("Preview of Stock Profit / Loss Chart");
+const QString kReportProgressCaption = QStringLiteral("Preparing Stock Profit / Loss Chart");
 
 NumericEdit* entryField(QWidget* parent, const QString& name, int decimals, QPoint at, const QString& hint,
                         const QString& accessibleName)
@@ -128,6 +132,8 @@ TfrmMain::TfrmMain(QWidget* parent) : FrameWindow(gildcrest::program(), parent)
 
     AppFrame::instance().guard([this] { FormCreate(); });
 }
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildToolBar(QWidget* panel)
 {
@@ -386,6 +392,8 @@ void TfrmMain::connectHandlers()
         {"btnReset", reset},
         {"mnuFileReset", reset},
         {"MnuFilePrinterSetup", [this] { MnuFilePrinterSetupClick(); }},
+        {"MnuFilePrint", [this] { mnuFilePrintClick(); }},
+        {"btnPrint", [this] { mnuFilePrintClick(); }},
         {"MnuFileExit", exit},
         {"MnuPopExit", exit},
         {"oxGraphicButton1", exit},
@@ -420,6 +428,7 @@ void TfrmMain::FormCreate()
     grdSP->showChart(chart_);
 
     installApplicationHandlers();
+    installPreviewHandler();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -577,6 +586,46 @@ void TfrmMain::mnuHelpHowClick()
 void TfrmMain::MnuFilePrinterSetupClick()
 {
     showPrinterSetup();
+}
+
+void TfrmMain::mnuFilePrintClick()
+{
+    // Captions for the engine's own preview and progress windows, should
+    // either ever show: the program's preview handler stands in for them.
+    common::TQRPrinter& printer = common::TQRPrinter::instance();
+    printer.PreviewCaption = kReportPreviewCaption;
+    printer.ProgressCaption = kReportProgressCaption;
+    if (!QRPaymentChart_)
+        QRPaymentChart_ = std::make_unique<TQRPaymentChart>(*this);
+    QRPaymentChart_->Rep.preview();
+}
+
+double TfrmMain::tradeFigure(TradeFigure figure) const
+{
+    switch (figure) {
+    case TradeFigure::BuyPrice:
+        return edtStockBuyPrice->value();
+    case TradeFigure::Shares:
+        return edtStockShares->value();
+    case TradeFigure::BuyCommissionPaid:
+        return edtBuyCommissionPaid->value();
+    case TradeFigure::TotalPaid:
+        return edtStockTotalPaid->value();
+    case TradeFigure::SellPrice:
+        return edtStockSellPrice->value();
+    case TradeFigure::GrossProfit:
+        return edtStockGrossProfit->value();
+    case TradeFigure::SellCommissionPaid:
+        return edtSellCommissionPaid->value();
+    case TradeFigure::NetProfit:
+        return edtStockProfit->value();
+    }
+    return 0;
+}
+
+QString TfrmMain::shownCellText(int column, int row) const
+{
+    return grdSP->item(row, column)->text();
 }
 
 void TfrmMain::mnuFileExitClick()

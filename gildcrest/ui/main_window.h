@@ -5,6 +5,7 @@
 #include "trade.h"
 
 #include <exception>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -22,6 +23,19 @@ class NumericEdit;
 namespace gildcrest {
 
 class ChartGrid;
+class TQRPaymentChart;
+
+// The trade's figures that the printed chart shows, one field each.
+enum class TradeFigure {
+    BuyPrice,
+    Shares,
+    BuyCommissionPaid,
+    TotalPaid,
+    SellPrice,
+    GrossProfit,
+    SellCommissionPaid,
+    NetProfit,
+};
 
 // The stock calculator: the trade's entry and result fields, the increment
 // and the net-profit chart, recalculated on every change of an entry field.
@@ -30,6 +44,7 @@ class TfrmMain : public common::FrameWindow {
 
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     // Handlers, named after the events and commands that run them.
     void FormCreate();
@@ -46,12 +61,19 @@ public:
     void mnuHelpSearchClick();
     void mnuHelpHowClick();
     void MnuFilePrinterSetupClick();
+    void mnuFilePrintClick();
     void mnuFileExitClick();
 
     // Read by the printed chart and written by the fraction calculator.
     common::NumericEdit* buyPriceField() const { return edtStockBuyPrice; }
     common::NumericEdit* sellPriceField() const { return edtStockSellPrice; }
     const ProfitChart& chart() const { return chart_; }
+
+    // Read by the printed chart: a figure as its field's text reads (throws
+    // ConversionError for a text that is no number), and a chart cell's text
+    // as the grid shows it.
+    double tradeFigure(TradeFigure figure) const;
+    QString shownCellText(int column, int row) const;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -71,6 +93,8 @@ private:
     TCommissionType sellCommissionType_ = TCommissionType::ctFee;
     ProfitChart chart_;
     bool faultReported_ = false;
+    // Made on the first print: most runs never print.
+    std::unique_ptr<TQRPaymentChart> QRPaymentChart_;
 
     // Tool bar.
     QFrame* Panel1 = nullptr;
