@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QObject>
 #include <QWidget>
 
@@ -19,7 +20,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && focusMovedToAnotherControl())
+        // The menu bar takes the focus while its menus are worked by the
+        // keyboard (Alt+F); the control gets it back when they close.
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::MenuBarFocusReason && focusMovedToAnotherControl())
             handler_();
         return QObject::eventFilter(watched, event);
     }
