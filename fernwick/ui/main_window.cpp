@@ -11,7 +11,10 @@
 #include "maker.h"
 #include "picture_field.h"
 #include "program.h"
+#include "report_printer.h"
+#include "results_report.h"
 #include "settings_place.h"
+#include "text_formats.h"
 #include "tool_icons.h"
 #include "window_placement.h"
 
@@ -131,6 +134,8 @@ TfrmMain::TfrmMain(QWidget* parent) : FrameWindow(fernwick::program(), parent)
 
     AppFrame::instance().guard([this] { FormCreate(); });
 }
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildToolBar(QWidget* panel)
 {
@@ -340,6 +345,7 @@ void TfrmMain::connectHandlers()
     const auto disclaimer = [this] { ShowDisclaimer(); };
     const auto printSetup = [this] { mnuFilePrintSetupClick(); };
     const auto exit = [this] { Exit(); };
+    const auto print = [this] { Print(); };
     const auto about = [this] { MnuHelpAboutClick(); };
     const auto contents = [this] { MnuHelpContentsClick(); };
     common::connectCommands(this, {
@@ -349,6 +355,9 @@ void TfrmMain::connectHandlers()
         {"mnuPopReset", reset},
         {"btnDisclaim", disclaimer},
         {"mnuPopDisclaim", disclaimer},
+        {"btnPrint", print},
+        {"mnuFilePrint", print},
+        {"mnuPopPrint", print},
         {"btnPrintSetup", printSetup},
         {"mnuFilePrintSetup", printSetup},
         {"btnExit", exit},
@@ -368,6 +377,7 @@ void TfrmMain::FormCreate()
 {
     findProgramFolder();
     installApplicationHandlers();
+    installPreviewHandler();
 
     // Where to save is known before the reading, which may fail.
     settingsFiles_ = settingsFilesFor(programFolder());
@@ -504,6 +514,40 @@ void TfrmMain::Exit()
 void TfrmMain::mnuFilePrintSetupClick()
 {
     showPrinterSetup();
+}
+
+void TfrmMain::Print()
+{
+    // Tool buttons and menus leave the focus where it was, so an input being
+    // edited has not been left yet: without this the page would show the new
+    // input beside the results of the old one.
+    if (QWidget* focused = focusWidget(); focused == edtCash || focused == edtDebtInterest
+                                          || focused == edtInvestmentReturn)
+        CalculatePayVsInvest();
+
+    if (!QRPaymentChart)
+        QRPaymentChart = std::make_unique<TQRPaymentChart>();
+    TQRPaymentChart& report = *QRPaymentChart;
+    common::TQRPrinter& printer = common::TQRPrinter::instance();
+    printer.PreviewCaption = program().name;
+    printer.ProgressCaption = QStringLiteral("Preview of ") + report.Rep.title;
+
+    const common::LocaleRecord& locale = AppFrame::instance().locale();
+    const auto money = [&locale](const PictureField* field) { return common::currencyText(field->value(), locale); };
+    const auto rate = [&locale](const PictureField* field) {
+        return common::groupedNumberText(field->value(), 3, locale) + QLatin1Char('%');
+    };
+    report.qrlblCash->setCaption(money(edtCash));
+    report.qrlblInterest->setCaption(rate(edtDebtInterest));
+    report.qrlblReturn->setCaption(rate(edtInvestmentReturn));
+    for (std::size_t k = 0; k < ProjectionYears; ++k)
+        report.lblInvest[k]->setCaption(money(edtInvestment[k]));
+    for (std::size_t k = 0; k < ProjectionYears; ++k)
+        report.lblDebt[k]->setCaption(money(edtDebt[k]));
+    for (std::size_t k = 0; k < ProjectionYears; ++k)
+        report.lblDiff[k]->setCaption(money(edtDifference[k]));
+
+    report.Rep.preview();
 }
 
 void TfrmMain::SaveValuesAtExit()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -22,6 +23,8 @@ class PictureField;
 
 namespace fernwick {
 
+class TQRPaymentChart;
+
 // The debt-versus-investment calculator: an introduction page and a page
 // with the three inputs above ten years of results, recalculated whenever an
 // input is left or the page is entered.
@@ -30,6 +33,7 @@ class TfrmMain : public common::FrameWindow {
 
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     // Named after the events and commands that run them.
     void FormCreate();
@@ -49,6 +53,7 @@ public:
     void MnuHelpHowClick();
     void Exit();
     void mnuFilePrintSetupClick();
+    void Print();
     void SaveValuesAtExit();
     void AppOnException(std::exception_ptr error) override;
 
@@ -68,6 +73,8 @@ private:
     SettingsFiles settingsFiles_;
     bool valuesRead_ = false;
     QSet<const common::PictureField*> enteredByUser_;
+    // Made on the first print: most runs never print, and start-up stays short.
+    std::unique_ptr<TQRPaymentChart> QRPaymentChart;
 
     // Tool bar.
     QToolButton* btnPrint = nullptr;

@@ -1,0 +1,146 @@
+#include "results_report.h"
+
+#include "program.h"
+#include "web_addresses.h"
+
+using common::LabelLayout;
+using common::LabelSizing;
+using common::ReportBand;
+using common::ReportDateTime;
+using common::ReportFont;
+using common::ReportLabel;
+using common::ReportRule;
+using common::TextAlignment;
+
+namespace fernwick {
+
+namespace {
+
+// Every element is placed in report units from its band's top-left corner.
+const ReportFont kTitleFont{QStringLiteral("Arial"), 27, true};
+const ReportFont kSubtitleFont{QStringLiteral("Arial"), 15, true};
+const ReportFont kHeadingFont{QStringLiteral("Arial"), 13, true};
+const ReportFont kValueFont{QStringLiteral("Arial"), 13, false};
+const ReportFont kFooterFont{QStringLiteral("Arial"), 11, false};
+
+constexpr double kRuleLeft = 30;
+constexpr double kRuleWidth = 735;
+
+const QString kMoneyPlaceholder = QStringLiteral("$##,###,###.##");
+const QString kRatePlaceholder = QStringLiteral("###.##%");
+
+ReportLabel& label(ReportBand& band, QRectF box, const ReportFont& font, TextAlignment alignment, const QString& text,
+                   LabelSizing sizing = LabelSizing::AutoSize)
+{
+    return band.add<ReportLabel>(LabelLayout{box, font, alignment, sizing}, text);
+}
+
+void rule(ReportBand& band, double top)
+{
+    band.add<ReportRule>(QRectF(kRuleLeft, top, kRuleWidth, 4));
+}
+
+QString makerAddress()
+{
+    return QString::fromUtf16(common::kMakerHost);
+}
+
+} // namespace
+
+TQRPaymentChart::TQRPaymentChart()
+{
+    Rep.title = QStringLiteral("Fernwick Results");
+    Rep.beforePrint = [this] {
+        bool printReport = true;
+        RepBeforePrint(printReport);
+    };
+    buildTitle();
+    buildPageHeader();
+    buildPageFooter();
+}
+
+void TQRPaymentChart::buildTitle()
+{
+    ReportBand& band = Rep.titleBand;
+    band.height = 181;
+    const auto fixed = [&band](QRectF box, const ReportFont& font, const QString& text) {
+        return &label(band, box, font, TextAlignment::Left, text, LabelSizing::Fixed);
+    };
+    lblTitle = fixed({30, 68, 729, 32}, kTitleFont, QStringLiteral("Fernwick?"));
+    lblHeader1 = fixed({30, 101, 729, 18}, kSubtitleFont, QString());
+    lblHeader2 = fixed({30, 121, 729, 18}, kSubtitleFont, QString());
+}
+
+void TQRPaymentChart::buildPageHeader()
+{
+    ReportBand& band = Rep.pageHeader;
+    band.height = 396;
+    const auto heading = [&band](QRectF box, const char* text) {
+        label(band, box, kHeadingFont, TextAlignment::Left, QString::fromLatin1(text));
+    };
+    const auto value = [&band](QRectF box, const QString& placeholder) {
+        return &label(band, box, kValueFont, TextAlignment::Right, placeholder);
+    };
+
+    rule(band, 3);                                                                        // QRShape3
+    heading({81, 20, 265, 16}, "Cash You Have Available to Pay or Invest:");              // QRLabel7
+    qrlblCash = value({353, 20, 89, 16}, kMoneyPlaceholder);
+    heading({127, 44, 219, 16}, "Annual Interest Rate on Your Debt:");                    // QRLabel8
+    qrlblInterest = value({391, 44, 51, 16}, kRatePlaceholder);
+    heading({66, 68, 280, 16}, "Expected Annual Return of Your Investment:");             // QRLabel9
+    qrlblReturn = value({391, 68, 51, 16}, kRatePlaceholder);
+
+    rule(band, 100);                                                                      // QRShape1
+    heading({69, 105, 65, 16}, "At the end");                                             // lblYears
+    heading({74, 121, 54, 16}, "of YEAR:");                                               // QRLabel6
+    heading({187, 105, 131, 16}, "Your Investment Will");                                 // QRLabel1
+    heading({201, 121, 102, 16}, "Have Grown To:");                                       // QRLabel5
+    heading({367, 105, 199, 16}, "While the Debt You Could Have");                        // lblIRate
+    heading({373, 121, 186, 16}, "Paid Off Will Have Grown To:");                         // QRLabel2
+    heading({611, 121, 122, 16}, "For a Difference of:");                                 // lblNumPmts
+    rule(band, 142);                                                                      // QRShape4
+
+    // Years 1 to 10 (QRLabel3, QRLabel4, QRLabel14 to QRLabel21), each
+    // followed by its three values.
+    constexpr std::array<double, ProjectionYears> yearTops = {155, 179, 203, 227, 251, 275, 299, 323, 347, 371};
+    constexpr std::array<double, ProjectionYears> valueTops = {156, 180, 204, 227, 251, 275, 299, 322, 346, 370};
+    for (std::size_t k = 0; k < ProjectionYears; ++k) {
+        const int year = int(k) + 1;
+        const QRectF yearBox = year == 10 ? QRectF(94, yearTops[k], 14, 16) : QRectF(98, yearTops[k], 7, 16);
+        label(band, yearBox, kValueFont, TextAlignment::Left, QString::number(year));
+
+        const double investLeft = year == 9 ? 205 : 206;
+        const double investTop = year == 8 ? 321 : valueTops[k];
+        const double diffLeft = year == 2 ? 627 : 628;
+        lblInvest[k] = value({investLeft, investTop, 89, 16}, kMoneyPlaceholder);
+        lblDebt[k] = value({417, valueTops[k], 89, 16}, kMoneyPlaceholder);
+        lblDiff[k] = value({diffLeft, valueTops[k], 89, 16}, kMoneyPlaceholder);
+    }
+}
+
+void TQRPaymentChart::buildPageFooter()
+{
+    ReportBand& band = Rep.pageFooter;
+    band.height = 102;
+    rule(band, 2);                                                                        // QRShape2
+    lblApplicationTitle = &label(band, {30, 4, 75, 14}, kFooterFont, TextAlignment::Left, QString());
+    band.add<ReportDateTime>(LabelLayout{{333, 4, 106, 14}, kFooterFont, TextAlignment::Centre,
+                                         LabelSizing::AutoSize});                         // QRDateTime
+    lblURL = &label(band, {647, 4, 118, 14}, kFooterFont, TextAlignment::Right, QString());
+    label(band, {41, 33, 713, 14}, kFooterFont, TextAlignment::Left,                      // QRLabel34
+          QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
+                         "WARRANTY, expressed or implied, for the accuracy or the"));
+    label(band, {41, 47, 713, 14}, kFooterFont, TextAlignment::Left,                      // QRLabel36
+          QStringLiteral("applicability of this information to your particular financial situation.  Please "
+                         "consult your own qualified advisor before making any financial decisions."));
+}
+
+void TQRPaymentChart::RepBeforePrint(bool& /*PrintReport*/)
+{
+    lblHeader1->setCaption(QStringLiteral("Compliments of Quintmoor Software"));
+    lblHeader2->setCaption(QStringLiteral("Visit ") + makerAddress() + QStringLiteral(" for financial calculators!"));
+    lblURL->setCaption(makerAddress());
+    lblApplicationTitle->setCaption(program().title);
+}
+
+} // namespace fernwick
