@@ -306,8 +306,9 @@ void GildcrestReportTest::headerShowsTheTradeInItsColumns()
         expected << Printed{sellValues[column], 235, columnEdges[column], true};
     for (const Printed& label : expected) {
         // Columns are more than 110 units apart: a text found there is its column's.
-        const QRectF box = phraseBox(between(lineAt(words, label.top), label.rightEdge - 110, label.rightEdge), label.text);
-        QVERIFY2(!box.isEmpty(), qPrintable(label.text + QStringLiteral(" missing on ") + lineText(lineAt(words, label.top))));
+        const PageWords line = lineAt(words, label.top);
+        const QRectF box = phraseBox(between(line, label.rightEdge - 110, label.rightEdge), label.text);
+        QVERIFY2(!box.isEmpty(), qPrintable(label.text + QStringLiteral(" missing on ") + lineText(line)));
         const double right = (label.rightEdge - blankWidth(13, label.bold)) * kPointsPerUnit;
         QVERIFY2(qAbs(box.right() - right) < kPointTolerance,
                  qPrintable(QStringLiteral("%1 ends at %2 units").arg(label.text).arg(box.right() / kPointsPerUnit)));
@@ -361,7 +362,8 @@ void GildcrestReportTest::chartPrintsNineLinesOfTheGridsCells()
             const QString caption = captions[row][column];
             const QString shown = caption.trimmed();
             const QRectF box = phraseBox(between(line, boxLeft(column), boxLeft(column) + 91), shown);
-            QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("row %1, column %2: %3").arg(row).arg(column).arg(shown)));
+            QVERIFY2(!box.isEmpty(),
+                     qPrintable(QStringLiteral("row %1, column %2: %3").arg(row).arg(column).arg(shown)));
             const qsizetype leading = caption.indexOf(shown);
             const double centre = boxLeft(column) + 1 + 89 / 2.0 + leading * blank / 2;
             QVERIFY2(qAbs(box.center().x() - centre * kPointsPerUnit) < kPointTolerance,
@@ -418,7 +420,9 @@ void GildcrestReportTest::centredTextsStandOnTheMiddleOfTheRules()
         for (const Word& word : line)
             box |= word.box;
         QVERIFY2(qAbs(box.center().x() - label.centre * kPointsPerUnit) < kPointTolerance,
-                 qPrintable(QStringLiteral("%1 centred at %2 units").arg(label.text).arg(box.center().x() / kPointsPerUnit)));
+                 qPrintable(QStringLiteral("%1 centred at %2 units")
+                                .arg(label.text)
+                                .arg(box.center().x() / kPointsPerUnit)));
     }
     QVERIFY(plainBlanks(common::ReportDateTime::text(moment)).startsWith(QLatin1String("Printed at 3/4/26 2:05:09")));
 }
@@ -623,11 +627,13 @@ void GildcrestReportTest::commaLocalePrintsItsOwnFormats()
     showWindow();
     typeTrade(TypedTrade{"12,03125", "1600", "9,95", "12,5", "9,95"});
     TQRPaymentChart chart(*window_);
-    const PageWords words = printedWords(chart, PrintContext{QDateTime(QDate(2026, 3, 4), QTime(14, 5, 9)), germanLocale()});
+    const PrintContext moment{QDateTime(QDate(2026, 3, 4), QTime(14, 5, 9)), germanLocale()};
+    const PageWords words = printedWords(chart, moment);
     const QString buyLine = plainBlanks(lineText(lineAt(words, 156)));
     QCOMPARE(buyLine, QStringLiteral("12,03 € 1600 9,95 € 19.259,95 €"));
     QCOMPARE(plainBlanks(lineText(lineAt(words, 235))), QStringLiteral("12,50 € 20.000,00 € 9,95 € 730,10 €"));
-    QCOMPARE(plainBlanks(lineText(lineAt(words, kLetterFooterTop + 248))), QStringLiteral("Printed at 04.03.26 14:05:09"));
+    QCOMPARE(plainBlanks(lineText(lineAt(words, kLetterFooterTop + 248))),
+             QStringLiteral("Printed at 04.03.26 14:05:09"));
 }
 
 QTEST_MAIN(GildcrestReportTest)
