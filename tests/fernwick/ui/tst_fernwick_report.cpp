@@ -8,14 +8,12 @@
 #include "test_support.h"
 #include "window_test_support.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QMenu>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,7 +21,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 using common::GeneratedPages;
 using common::PictureField;
@@ -115,6 +115,7 @@ private slots:
     void ratesPrintWithThreeDecimals_data();
     void ratesPrintWithThreeDecimals();
     void allZeroResultsPrintAsZero();
+    void followsTheRegionalSettings();
     void printingAgainShowsOnlyTheNewValuesAndTime();
     void editedInputIsRecalculatedBeforePrinting_data();
     void editedInputIsRecalculatedBeforePrinting();
@@ -122,6 +123,7 @@ private slots:
     void commandsOpenThePreview_data();
     void commandsOpenThePreview();
     void printingFromThePreviewPrintsThePage();
+    void failedPreviewIsReportedOnce();
 
 private:
     void openWindowWith(const QString& cash, const QString& interest, const QString& investmentReturn);
@@ -353,6 +355,23 @@ void FernwickReportTest::allZeroResultsPrintAsZero()
     QCOMPARE(occurrences(page, QStringLiteral("($0.00)")), 0);
 }
 
+void FernwickReportTest::followsTheRegionalSettings()
+{
+    common::AppFrame& frame = common::AppFrame::instance();
+    const common::LocaleRecord before = frame.locale();
+    frame.setLocale(germanLocale());
+    const auto restore = qScopeGuard([&] { frame.setLocale(before); });
+    openWindowWith(QStringLiteral("1000"), QStringLiteral("18,5"), QStringLiteral("7"));
+    const PageWords page = print().page();
+    // The blank before the euro sign is a no-break space.
+    const auto spaced = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    QCOMPARE(spaced(lineOf(page, QStringLiteral("Cash You Have"))),
+             QStringLiteral("Cash You Have Available to Pay or Invest: 1.000,00 €"));
+    QCOMPARE(lineOf(page, QStringLiteral("Annual Interest Rate")).section(QLatin1Char(' '), -1), "18,500%");
+    QCOMPARE(lineOf(page, QStringLiteral("Expected Annual Return")).section(QLatin1Char(' '), -1), "7,000%");
+    QCOMPARE(spaced(rowOf(page, 1)), QStringLiteral("1 1.070,00 € 1.185,00 € -115,00 €"));
+}
+
 void FernwickReportTest::printingAgainShowsOnlyTheNewValuesAndTime()
 {
     openWindowWith(QStringLiteral("1000"), QStringLiteral("18"), QStringLiteral("7"));
@@ -536,6 +555,22 @@ void FernwickReportTest::printingFromThePreviewPrintsThePage()
     const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
     common::writePagesToPdf(printed_.front(), pdf);
     QVERIFY(!phraseBox(wordsOf(pdf).value(0), QStringLiteral("($3,266.68)")).isEmpty());
+}
+
+void FernwickReportTest::failedPreviewIsReportedOnce()
+{
+    openWindowWith(QStringLiteral("1000"), QStringLiteral("18"), QStringLiteral("7"));
+    TQRPrinter& printer = TQRPrinter::instance();
+    const auto windowsPreview = printer.OnPreview;
+    printer.OnPreview = [] { throw std::runtime_error("the preview could not be shown"); };
+    QTest::mouseClick(control<QToolButton>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    printer.OnPreview = windowsPreview;
+    QCOMPARE(messages_.texts, QStringList{QStringLiteral("An unidentified error has occurred.")});
+    QCOMPARE(printer.PageCount(), 0);
+    messages_.texts.clear();
+
+    // The next print works again.
+    QCOMPARE(print().pageCount, 1);
 }
 
 QTEST_MAIN(FernwickReportTest)
