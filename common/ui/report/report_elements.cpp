@@ -1,6 +1,7 @@
 #include "report_elements.h"
 
 #include "date_time_text.h"
+#include "fitted_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -41,10 +42,19 @@ qreal startOfText(TextAlignment alignment, const QRectF& box, qreal textWidth, c
 void drawLabelText(QPainter& painter, const LabelLayout& layout, const QString& text)
 {
     painter.save();
-    painter.setFont(layout.font.toQFont());
-    painter.setPen(Qt::black);
-    if (layout.sizing == LabelSizing::Fixed)
+    QFont font = layout.font.toQFont();
+    if (layout.sizing == LabelSizing::Fixed) {
+        // An amount on paper is never cut either: a text too wide for its
+        // box is printed smaller, and the clip only keeps the last fraction
+        // of a unit from straying.
+        const qreal blank = layout.alignment == TextAlignment::Right
+                                ? QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))
+                                : 0;
+        font = fontToFit(font, text, int(layout.box.width() - blank));
         painter.setClipRect(layout.box, Qt::IntersectClip);
+    }
+    painter.setFont(font);
+    painter.setPen(Qt::black);
     const QFontMetricsF metrics = painter.fontMetrics();
     const qreal left = startOfText(layout.alignment, layout.box, metrics.horizontalAdvance(text), metrics);
     painter.drawText(QPointF(left, layout.box.top() + metrics.ascent()), text);

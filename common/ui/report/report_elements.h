@@ -9,8 +9,9 @@ namespace common {
 
 enum class TextAlignment { Left, Centre, Right };
 
-// A fixed-size label keeps its text inside its box; an auto-size label
-// grows from its anchor (left edge, centre or right edge) to fit its text.
+// A fixed-size label keeps its text inside its box, printing a text too wide
+// for it smaller; an auto-size label grows from its anchor (left edge,
+// centre or right edge) to fit its text.
 enum class LabelSizing { Fixed, AutoSize };
 
 struct LabelLayout {

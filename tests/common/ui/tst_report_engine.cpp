@@ -135,7 +135,7 @@ private slots:
     void printTimeIsShortDateAndLongTime();
     void regeneratingRunsTheCallbacksAgain();
 
-    void fixedSizeLabelIsCutAtItsBox();
+    void fixedSizeLabelIsPrintedSmallerToFitItsBox();
     void memoIsCutAtItsBox();
     void rulesAndOutlinesAreOneUnitWide();
 
@@ -352,20 +352,33 @@ bool anyInk(const QImage& image, const QRect& area)
 
 } // namespace
 
-void ReportEngineTest::fixedSizeLabelIsCutAtItsBox()
+void ReportEngineTest::fixedSizeLabelIsPrintedSmallerToFitItsBox()
 {
     BandReport report;
     report.pageHeader.height = 40;
-    report.pageHeader.add<ReportLabel>(LabelLayout{{100, 10, 30, 16}, ReportFont{}, TextAlignment::Left,
+    const QString wide = QStringLiteral("($250,000,001.13)");
+    report.pageHeader.add<ReportLabel>(LabelLayout{{100, 10, 60, 16}, ReportFont{}, TextAlignment::Centre,
                                                    LabelSizing::Fixed},
-                                       QStringLiteral("WWWWWWWWWWWW"));
-    report.pageHeader.add<ReportLabel>(LabelLayout{{100, 30, 30, 16}, ReportFont{}, TextAlignment::Left,
+                                       wide);
+    report.pageHeader.add<ReportLabel>(LabelLayout{{100, 30, 60, 16}, ReportFont{}, TextAlignment::Left,
                                                    LabelSizing::AutoSize},
-                                       QStringLiteral("WWWWWWWWWWWW"));
-    const QImage page = rendered(report.generate(letter(), fixedMoment()));
-    QVERIFY(anyInk(page, QRect(100, 10, 30, 16)));
-    QVERIFY2(!anyInk(page, QRect(131, 10, 100, 16)), "a fixed-size label printed past its box");
-    QVERIFY2(anyInk(page, QRect(131, 30, 100, 16)), "an auto-size label was cut");
+                                       wide);
+    const GeneratedPages pages = report.generate(letter(), fixedMoment());
+    const QImage page = rendered(pages);
+    QVERIFY(anyInk(page, QRect(100, 10, 60, 16)));
+    QVERIFY2(!anyInk(page, QRect(0, 10, 100, 16)) && !anyInk(page, QRect(161, 10, 200, 16)),
+             "a fixed-size label printed past its box");
+    QVERIFY2(anyInk(page, QRect(161, 30, 100, 16)), "an auto-size label was cut");
+
+    // The whole amount is on the page, in smaller type inside the box.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fitted.pdf"));
+    writePagesToPdf(pages, pdf);
+    const PageWords words = wordsOf(pdf).value(0);
+    const QRectF fitted = phraseBox(words, wide);
+    QVERIFY(!fitted.isEmpty());
+    QVERIFY(fitted.left() >= 100 * kPointsPerUnit - kPointTolerance);
+    QVERIFY(fitted.right() <= 160 * kPointsPerUnit + kPointTolerance);
 }
 
 void ReportEngineTest::memoIsCutAtItsBox()
