@@ -101,20 +101,32 @@ void TQRPaymentChart::buildPageHeader()
     rule(band, 142);                                                                      // QRShape4
 
     // Years 1 to 10 (QRLabel3, QRLabel4, QRLabel14 to QRLabel21), each
-    // followed by its three values.
-    constexpr std::array<double, ProjectionYears> yearTops = {155, 179, 203, 227, 251, 275, 299, 323, 347, 371};
-    constexpr std::array<double, ProjectionYears> valueTops = {156, 180, 204, 227, 251, 275, 299, 322, 346, 370};
+    // followed by its investment, debt and difference.
+    struct Row {
+        double yearLeft, yearWidth, yearTop;
+        double investLeft, investTop;
+        double debtTop;
+        double diffLeft, diffTop;
+    };
+    constexpr std::array<Row, ProjectionYears> rows = {{
+        {98, 7, 155,  206, 156,  156,  628, 156},
+        {98, 7, 179,  206, 180,  180,  627, 180},
+        {98, 7, 203,  206, 204,  204,  628, 204},
+        {98, 7, 227,  206, 227,  227,  628, 227},
+        {98, 7, 251,  206, 251,  251,  628, 251},
+        {98, 7, 275,  206, 275,  275,  628, 275},
+        {98, 7, 299,  206, 299,  299,  628, 299},
+        {98, 7, 323,  206, 321,  322,  628, 322},
+        {98, 7, 347,  205, 346,  346,  628, 346},
+        {94, 14, 371, 206, 370,  370,  628, 370},
+    }};
     for (std::size_t k = 0; k < ProjectionYears; ++k) {
-        const int year = int(k) + 1;
-        const QRectF yearBox = year == 10 ? QRectF(94, yearTops[k], 14, 16) : QRectF(98, yearTops[k], 7, 16);
-        label(band, yearBox, kValueFont, TextAlignment::Left, QString::number(year));
-
-        const double investLeft = year == 9 ? 205 : 206;
-        const double investTop = year == 8 ? 321 : valueTops[k];
-        const double diffLeft = year == 2 ? 627 : 628;
-        lblInvest[k] = value({investLeft, investTop, 89, 16}, kMoneyPlaceholder);
-        lblDebt[k] = value({417, valueTops[k], 89, 16}, kMoneyPlaceholder);
-        lblDiff[k] = value({diffLeft, valueTops[k], 89, 16}, kMoneyPlaceholder);
+        const Row& row = rows[k];
+        label(band, {row.yearLeft, row.yearTop, row.yearWidth, 16}, kValueFont, TextAlignment::Left,
+              QString::number(k + 1));
+        lblInvest[k] = value({row.investLeft, row.investTop, 89, 16}, kMoneyPlaceholder);
+        lblDebt[k] = value({417, row.debtTop, 89, 16}, kMoneyPlaceholder);
+        lblDiff[k] = value({row.diffLeft, row.diffTop, 89, 16}, kMoneyPlaceholder);
     }
 }
 
