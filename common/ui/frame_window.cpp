@@ -4,6 +4,7 @@
 #include "form_parts.h"
 #include "help_viewer.h"
 #include "preview_window.h"
+#include "print_setup_dialog.h"
 #include "report_printer.h"
 #include "url_opener.h"
 
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 
 namespace common {
@@ -118,10 +117,8 @@ void FrameWindow::MyPreview()
 
 void FrameWindow::showPrinterSetup()
 {
-    // Made on first use: looking up the printers would slow every start.
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(printer_.get(), this);
+    // The report printer's own settings: the next report is laid out and printed with them.
+    PrintSetupDialog dialog(TQRPrinter::instance().printer(), this);
     dialog.exec();
 }
 

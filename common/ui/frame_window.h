@@ -11,7 +11,6 @@
 
 class QLabel;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 
 namespace common {
@@ -86,7 +85,6 @@ private:
     const ProgramDescription& program_;
     QString programFolder_;
     std::unique_ptr<HelpViewer> help_;
-    std::unique_ptr<QPrinter> printer_;
     // Made on the first preview: most runs never print.
     TfrmPreview* preview_ = nullptr;
     bool previewHandlerInstalled_ = false;

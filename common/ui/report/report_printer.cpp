@@ -1,6 +1,6 @@
 #include "report_printer.h"
 
-#include "page_output.h"
+#include "print_submission.h"
 #include "report_page_layout.h"
 
 #include <QPrinter>
@@ -16,11 +16,7 @@ TQRPrinter& TQRPrinter::instance()
 }
 
 TQRPrinter::TQRPrinter()
-    : printPages([this](const GeneratedPages& pages) {
-          QPrinter& target = printer();
-          target.setDocName(pages.title);
-          paintPages(pages, target);
-      })
+    : printPages([this](const GeneratedPages& pages) { submitPages(pages, printer()); })
 {
 }
 
