@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace common {
@@ -94,21 +95,25 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     lblNoPrinter_->hide();
     cbPrinter_->addItems(printers);
     cbPrinter_->setCurrentText(openingPrinter(printer, printers));
-    listPaperSizes(cbPrinter_->currentText() == printer.printerName()
-                       ? current.pageSize()
-                       : QPrinterInfo::printerInfo(cbPrinter_->currentText()).defaultPageSize());
-    connect(cbPrinter_, &QComboBox::currentIndexChanged, this, [this] { listPaperSizes(chosenPaperSize()); });
+    paper_ = cbPrinter_->currentText() == printer.printerName()
+                 ? current.pageSize()
+                 : QPrinterInfo::printerInfo(cbPrinter_->currentText()).defaultPageSize();
+    listPaperSizes();
+    connect(cbPrinter_, &QComboBox::currentIndexChanged, this, [this] { listPaperSizes(); });
+    connect(cbPaperSize_, &QComboBox::currentIndexChanged, this, [this] { paper_ = listedPaperSize(); });
     cbPrinter_->setFocus();
 }
 
-void PrintSetupDialog::listPaperSizes(const QPageSize& wanted)
+void PrintSetupDialog::listPaperSizes()
 {
     const QPrinterInfo chosen = QPrinterInfo::printerInfo(cbPrinter_->currentText());
+    // Filling the list is not the user's choice of paper.
+    const QSignalBlocker filling(cbPaperSize_);
     cbPaperSize_->clear();
     int selected = -1;
     int fallback = 0;
     for (const QPageSize& size : chosen.supportedPageSizes()) {
-        if (selected < 0 && wanted.isValid() && size.isEquivalentTo(wanted))
+        if (selected < 0 && paper_.isValid() && size.isEquivalentTo(paper_))
             selected = cbPaperSize_->count();
         if (size.isEquivalentTo(chosen.defaultPageSize()))
             fallback = cbPaperSize_->count();
@@ -117,7 +122,7 @@ void PrintSetupDialog::listPaperSizes(const QPageSize& wanted)
     cbPaperSize_->setCurrentIndex(selected >= 0 ? selected : fallback);
 }
 
-QPageSize PrintSetupDialog::chosenPaperSize() const
+QPageSize PrintSetupDialog::listedPaperSize() const
 {
     return cbPaperSize_->currentData().value<QPageSize>();
 }
@@ -128,7 +133,7 @@ void PrintSetupDialog::accept()
     printer_.setOutputFileName(QString());
     printer_.setOutputFormat(QPrinter::NativeFormat);
     printer_.setPrinterName(cbPrinter_->currentText());
-    printer_.setPageSize(chosenPaperSize());
+    printer_.setPageSize(listedPaperSize());
     printer_.setPageOrientation(rbLandscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QDialog::accept();
 }

@@ -25,10 +25,10 @@ public:
     void accept() override;
 
 private:
-    // Lists the paper sizes of the chosen printer, keeping `wanted` selected
+    // Lists the paper sizes of the chosen printer, the user's paper selected
     // when the printer has it, else that printer's default paper.
-    void listPaperSizes(const QPageSize& wanted);
-    QPageSize chosenPaperSize() const;
+    void listPaperSizes();
+    QPageSize listedPaperSize() const;
 
     QPrinter& printer_;
     QComboBox* cbPrinter_;
@@ -37,6 +37,9 @@ private:
     QRadioButton* rbPortrait_;
     QRadioButton* rbLandscape_;
     QDialogButtonBox* buttons_;
+    // The paper the user chose last, kept while other printers are passed
+    // on the way to the one wanted.
+    QPageSize paper_;
 };
 
 } // namespace common
