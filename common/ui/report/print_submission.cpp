@@ -1,5 +1,6 @@
 #include "print_submission.h"
 
+#include "cups_library.h"
 #include "page_output.h"
 #include "report_page_layout.h"
 
@@ -8,8 +9,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-
-#include <cups/cups.h>
 
 #include <cmath>
 #include <memory>
@@ -64,25 +63,21 @@ void writePdfFile(const GeneratedPages& pages, const QPageLayout& paper, const Q
         throw std::runtime_error(file.errorString().toStdString());
 }
 
-[[noreturn]] void throwCupsError()
+[[noreturn]] void throwCupsError(const CupsLibrary& cups)
 {
-    throw std::runtime_error(cupsLastErrorString());
-}
-
-bool cupsSucceeded()
-{
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    throw std::runtime_error(cups.lastErrorString());
 }
 
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    const CupsLibrary* cups;
+    void operator()(cups_dest_t* dest) const { cups->freeDests(1, dest); }
 };
 
 // The job's options: the queue's own defaults (the user's saved ones
 // among them), then the paper and one copy.
 class JobOptions {
 public:
-    JobOptions(const cups_dest_t& dest, const QPageLayout& paper)
+    JobOptions(const CupsLibrary& cups, const cups_dest_t& dest, const QPageLayout& paper) : cups_(cups)
     {
         for (int index = 0; index < dest.num_options; ++index)
             add(dest.options[index].name, dest.options[index].value);
@@ -90,7 +85,7 @@ public:
         add("orientation-requested", paper.orientation() == QPageLayout::Landscape ? "4" : "3");
         add("copies", "1");
     }
-    ~JobOptions() { cupsFreeOptions(count_, options_); }
+    ~JobOptions() { cups_.freeOptions(count_, options_); }
     JobOptions(const JobOptions&) = delete;
     JobOptions& operator=(const JobOptions&) = delete;
 
@@ -98,8 +93,9 @@ public:
     cups_option_t* options() const { return options_; }
 
 private:
-    void add(const char* name, const char* value) { count_ = cupsAddOption(name, value, count_, &options_); }
+    void add(const char* name, const char* value) { count_ = cups_.addOption(name, value, count_, &options_); }
 
+    const CupsLibrary& cups_;
     int count_ = 0;
     cups_option_t* options_ = nullptr;
 };
@@ -108,34 +104,36 @@ private:
 // that a refused job or a vanished queue is known.
 void submitToQueue(const QByteArray& pdf, const QString& title, const QPageLayout& paper, const QString& printerName)
 {
+    const CupsLibrary& cups = CupsLibrary::get();
     // Qt names a saved instance of a queue "queue/instance".
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toUtf8();
     const std::unique_ptr<cups_dest_t, FreeDest> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : queue.constData(),
-                         instance.isEmpty() ? nullptr : instance.constData()));
+        cups.getNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : queue.constData(),
+                          instance.isEmpty() ? nullptr : instance.constData()),
+        FreeDest{&cups});
     if (!dest)
-        throwCupsError();
+        throwCupsError(cups);
 
-    const JobOptions options(*dest, paper);
+    const JobOptions options(cups, *dest, paper);
     const QByteArray jobTitle = title.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, jobTitle.constData(), options.count(),
-                                  options.options());
-    if (job <= 0 || !cupsSucceeded())
-        throwCupsError();
+    const int job =
+        cups.createJob(CUPS_HTTP_DEFAULT, dest->name, jobTitle.constData(), options.count(), options.options());
+    if (job <= 0 || cups.lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throwCupsError(cups);
     const auto fail = [&] {
-        const std::runtime_error error(cupsLastErrorString());
+        const std::runtime_error error(cups.lastErrorString());
         // A job left without its document would wait in the queue for ever.
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+        cups.cancelJob(CUPS_HTTP_DEFAULT, dest->name, job, 0);
         throw error;
     };
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
+    if (cups.startDocument(CUPS_HTTP_DEFAULT, dest->name, job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
         fail();
-    const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), std::size_t(pdf.size())) ==
+    const bool written = cups.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), std::size_t(pdf.size())) ==
                          HTTP_STATUS_CONTINUE;
     // Finishing reads CUPS's answer, and ends the request after a failed write too.
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) > IPP_STATUS_OK_EVENTS_COMPLETE || !written)
+    if (cups.finishDocument(CUPS_HTTP_DEFAULT, dest->name) > IPP_STATUS_OK_EVENTS_COMPLETE || !written)
         fail();
 }
 
