@@ -87,12 +87,15 @@ private slots:
     void failedPrintKeepsThePreviewOnItsPage();
     void printingToAFileWritesTheReportThere();
     void setupChoiceIsThePaperOfTheNextReport();
+    void pagesLaidOutBeforeThereWasAPrinterKeepTheirPaper();
 
 private:
     // Generates the report and shows it in the preview window, modally as
     // the programs do; runs the user's `steps` there and closes the window
-    // if it is still open. Returns whether the steps left it open.
-    bool preview(TestReport& report, const std::function<void()>& steps);
+    // if it is still open. Returns whether the steps left it open. The
+    // report is laid out on the report printer's paper, or on `paper`.
+    bool preview(TestReport& report, const std::function<void()>& steps,
+                 const std::optional<QPageLayout>& paper = std::nullopt);
     // A click on a button named "bb...", else a key.
     void perform(const QString& step);
 
@@ -127,7 +130,8 @@ void CupsPrintingTest::cleanup()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-bool CupsPrintingTest::preview(TestReport& report, const std::function<void()>& steps)
+bool CupsPrintingTest::preview(TestReport& report, const std::function<void()>& steps,
+                               const std::optional<QPageLayout>& paper)
 {
     bool leftOpen = false;
     TQRPrinter::instance().OnPreview = [&] {
@@ -150,7 +154,11 @@ bool CupsPrintingTest::preview(TestReport& report, const std::function<void()>& 
         rescue.start(40000);
         window_->ShowModal();
     };
-    report.report.preview();
+    if (paper)
+        TQRPrinter::instance().preview(report.report.generate(
+            *paper, common::PrintContext{QDateTime::currentDateTime(), common::AppFrame::instance().locale()}));
+    else
+        report.report.preview();
     return leftOpen;
 }
 
@@ -349,6 +357,29 @@ void CupsPrintingTest::setupChoiceIsThePaperOfTheNextReport()
     QVERIFY(samePaperSize(pdfInfo(printed).pageSize.transposed(), a5));
     const QRect ink = inkBox(printed);
     QVERIFY2(ink.height() > ink.width(), qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+}
+
+void CupsPrintingTest::pagesLaidOutBeforeThereWasAPrinterKeepTheirPaper()
+{
+    // A report previewed before anything asked for the printer is laid out
+    // on the default paper, edge to edge; here US letter, while the queue's
+    // own paper is A4.
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    QVERIFY(!TQRPrinter::instance().printer().pageLayout().pageSize().isEquivalentTo(letter.pageSize()));
+    const int before = newestJobId();
+    TestReport report(kOnePage);
+    QVERIFY(!preview(report, [&] { perform(QStringLiteral("bbPrint")); }, letter));
+    const QList<PrintJob> jobs = jobsAfter(before);
+    QCOMPARE(jobs.size(), 1);
+    const std::optional<PrintJob> job = endedJob(jobs.first().id);
+    QVERIFY(job);
+    QCOMPARE(job->state, IPP_JSTATE_COMPLETED);
+    // It prints on that paper, as it was previewed, rather than cut off by another.
+    const QString spooled = spooledDocument(job->id);
+    QVERIFY(samePaperSize(pdfInfo(spooled).pageSize, pointsOf(letter)));
+    const QRectF heading = phraseBox(wordsOf(spooled).value(0), kHeading);
+    QVERIFY2(qAbs(heading.left() - kHeadingLeft * kPointsPerUnit) < 1.5, qPrintable(QString::number(heading.left())));
+    QVERIFY(samePaperSize(pdfInfo(cupsPdfOutput(job->id)).pageSize, pointsOf(letter)));
 }
 
 QTEST_MAIN(CupsPrintingTest)
