@@ -105,7 +105,7 @@ private slots:
     void commaLocale();
     void exitCommandsCloseTheWindow_data();
     void exitCommandsCloseTheWindow();
-    void printerSetupOpensThePageSetupDialog();
+    void printerSetupOpensThePrintSetupDialog();
     void webCommandsOpenTheirAddresses_data();
     void webCommandsOpenTheirAddresses();
     void helpCommandsAndQuitOnClose();
@@ -655,17 +655,33 @@ void MainWindowTest::exitCommandsCloseTheWindow()
     QVERIFY(!window->isVisible());
 }
 
-void MainWindowTest::printerSetupOpensThePageSetupDialog()
+void MainWindowTest::printerSetupOpensThePrintSetupDialog()
 {
+    // Alt+F, T opens the printer set-up, where the printer can be chosen;
+    // Esc leaves it.
     QString opened;
-    QTimer::singleShot(0, this, [&] {
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, this, [&] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
+            driver.stop();
             opened = QString::fromLatin1(dialog->metaObject()->className());
-            dialog->close();
+            QTest::keyClick(dialog, Qt::Key_Escape);
         }
     });
-    control<QAction>("MnuFilePrinterSetup")->trigger();
-    QCOMPARE(opened, "QPageSetupDialog");
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, this, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    rescue.start(10000);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    driver.start();
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
+    QVERIFY2(rescue.isActive(), "the printer set-up did not close by Esc");
+    QCOMPARE(opened, "common::PrintSetupDialog");
     QVERIFY(messages.texts.isEmpty());
 }
 
