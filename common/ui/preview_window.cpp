@@ -197,6 +197,16 @@ void TfrmPreview::FormActivate()
         resize(placed.size() - frame);
         outerWidth = placed.width();
     } else {
+        // Without a window manager to carry it out, maximising alone would
+        // leave the window at its design size, a strip of buttons: it is
+        // given the screen's usable part first.
+        if (!(windowState() & Qt::WindowMaximized)) {
+            const QRect inner = geometry();
+            const QRect outer = frameGeometry();
+            setGeometry(available.marginsRemoved(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                          outer.right() - inner.right(),
+                                                          outer.bottom() - inner.bottom())));
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     bbClose_->move(commandButtonLeft(outerWidth, 0), kButtonTop);
