@@ -79,6 +79,8 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     rows->addWidget(printerGroup);
     rows->addLayout(paperAndOrientation);
     rows->addWidget(buttons_);
+    // Nothing in it grows: the window keeps the size its contents need.
+    rows->setSizeConstraint(QLayout::SetFixedSize);
 
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     const QPageLayout current = printer.pageLayout();
