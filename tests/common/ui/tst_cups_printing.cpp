@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -86,6 +88,7 @@ private slots:
     void failedPrintKeepsThePreviewOnItsPage_data();
     void failedPrintKeepsThePreviewOnItsPage();
     void printingToAFileWritesTheReportThere();
+    void printDialogListsTheQueuesAndAPdfFile();
     void setupChoiceIsThePaperOfTheNextReport();
     void pagesLaidOutBeforeThereWasAPrinterKeepTheirPaper();
 
@@ -313,6 +316,55 @@ void CupsPrintingTest::printingToAFileWritesTheReportThere()
     const QString text = pdfText(path);
     QVERIFY(text.contains(kHeading));
     QVERIFY(text.contains(QLatin1String("Row100")));
+}
+
+void CupsPrintingTest::printDialogListsTheQueuesAndAPdfFile()
+{
+    // Setup (Alt+S) in the preview opens the print dialog: the user sees the
+    // CUPS queues, picks "Print to File (PDF)" by the keyboard, names a file
+    // and confirms with Enter; Print (Alt+P) then writes the report there.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chosen.pdf"));
+    QStringList listed;
+    QTimer dialogDriver;
+    dialogDriver.setInterval(20);
+    connect(&dialogDriver, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isActiveWindow())
+            return;
+        dialogDriver.stop();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        for (int index = 0; index < printers->count(); ++index)
+            listed << printers->itemText(index);
+        printers->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(printers, Qt::Key_End);
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(file);
+        QTRY_VERIFY(file->isEnabled());
+        file->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(file, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(file, path);
+        QTest::keyClick(file, Qt::Key_Return);
+    });
+    const int before = newestJobId();
+    TestReport report(kOnePage);
+    QVERIFY(!preview(report, [&] {
+        dialogDriver.start();
+        perform(QStringLiteral("Alt+S"));
+        QVERIFY(window_->isVisible());
+        // The desktop gives the activation back to the preview when the dialog
+        // closes; the offscreen platform leaves that to the program.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        perform(QStringLiteral("Alt+P"));
+    }));
+    QVERIFY2(listed.contains(kTestQueue), qPrintable(listed.join(QLatin1String(", "))));
+    QCOMPARE(listed.last(), QStringLiteral("Print to File (PDF)"));
+    QVERIFY(messages_.texts.isEmpty());
+    QVERIFY(jobsAfter(before).isEmpty());
+    QCOMPARE(pdfInfo(path).pages, 1);
+    QVERIFY(pdfText(path).contains(kHeading));
 }
 
 void CupsPrintingTest::setupChoiceIsThePaperOfTheNextReport()
