@@ -17,6 +17,8 @@ struct UpdateSettings {
     QString applicationNameText; // " Gildcrest"
     QString developerText;       // " Quintmoor Software, LLC"
     QString retrieveHint;
+    // The product picture beside the wizard's texts, 144 x 155; empty for none.
+    QString picture;
 };
 
 } // namespace common

@@ -2,6 +2,7 @@
 
 #include "preview_layout.h"
 #include "splash_screen.h"
+#include "update_settings.h"
 #include "web_addresses.h"
 
 #include <QString>
@@ -31,6 +32,7 @@ struct ProgramDescription {
     int hintDelayMs = 0;     // before a tool tip shows
     std::vector<LinkCommand> links;
     PreviewLayout preview;   // the print preview window
+    UpdateSettings update;   // the update check and its wizard
 };
 
 } // namespace common

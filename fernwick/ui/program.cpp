@@ -45,6 +45,22 @@ const common::ProgramDescription& program()
             .zoomOutLeft = 241, .zoom100Left = 326, .zoomInLeft = 411, .zoomButtonWidth = 84,
             .printerSetup = false,
         },
+        // fernwick reads its author from the "name" line and follows no
+        // redirect; it offers no read-me.
+        .update = {
+            .currentVersion = version,
+            .productPagePath = QStringLiteral("/Fernwick.htm"),
+            .tags = {
+                .redirect = {},
+                .author = QStringLiteral("name"),
+                .authorEmail = {},
+            },
+            .offersReadMe = false,
+            .applicationNameText = QStringLiteral(" Fernwick"),
+            .developerText = QStringLiteral(" Quintmoor Software"),
+            .retrieveHint = QStringLiteral("Retrieve Update"),
+            .picture = QStringLiteral("fernwick-emblem"),
+        },
     };
     return description;
 }

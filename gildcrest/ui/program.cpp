@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "maker.h"
+
 using namespace std::chrono_literals;
 
 namespace gildcrest {
@@ -43,6 +45,21 @@ const common::ProgramDescription& program()
             .prevLeft = 99, .nextLeft = 133, .pageButtonWidth = 33,
             .zoomOutLeft = 177, .zoom100Left = 259, .zoomInLeft = 341, .zoomButtonWidth = 81,
             .printerSetup = true,
+        },
+        .update = {
+            .currentVersion = version,
+            .productPagePath = QStringLiteral("/Gildcrest.htm"),
+            .tags = {
+                .redirect = QStringLiteral("redirect"),
+                .author = QStringLiteral("author"),
+                .authorEmail = QStringLiteral("email"),
+            },
+            .offersReadMe = true,
+            .applicationNameText = QStringLiteral(" Gildcrest"),
+            .developerText = QLatin1Char(' ') + QString::fromUtf16(common::kMakerName),
+            .retrieveHint = QStringLiteral(" Retrieve Update ..."),
+            // No picture of gildcrest's own fits the wizard yet.
+            .picture = {},
         },
     };
     return description;
