@@ -117,9 +117,14 @@ void AppFrame::showUnidentifiedError(QWidget* parent)
     showInformation(parent, QStringLiteral("An unidentified error has occurred."));
 }
 
+MessageSeam& AppFrame::messages()
+{
+    return seam_ ? *seam_ : screenMessages();
+}
+
 void AppFrame::showInformation(QWidget* parent, const QString& text)
 {
-    (seam_ ? *seam_ : screenMessages()).information(parent, text);
+    messages().information(parent, text);
 }
 
 void AppFrame::setHintDelay(int milliseconds)

@@ -72,6 +72,8 @@ public:
     void showUnidentifiedError(QWidget* parent);
     // nullptr returns to the real message boxes.
     void setMessageSeam(MessageSeam* seam) { seam_ = seam; }
+    // The message boxes in use: the real ones or a test's seam.
+    MessageSeam& messages();
 
     // Delay before a tool tip shows.
     void setHintDelay(int milliseconds);

@@ -30,6 +30,28 @@ bool stayOnTopWindowShown()
     });
 }
 
+QPoint screenCentre(const QMessageBox& box, const QWidget* parent)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? centredOnScreen(screen->geometry().size(), box.size() + expectedFrame(parent)) : box.pos();
+}
+
+// A box of the update check, centred on the screen: its answer.
+QMessageBox::StandardButton execBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                    const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon, caption, shown, buttons, parent);
+    if (buttons.testFlag(QMessageBox::Yes)) {
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    box.adjustSize();
+    box.move(screenCentre(box, parent));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 class ScreenMessages final : public MessageSeam {
 public:
     void information(QWidget* parent, const QString& text) override
@@ -48,6 +70,22 @@ public:
 };
 
 } // namespace
+
+void MessageSeam::plain(QWidget* parent, const QString& caption, const QString& text)
+{
+    execBox(parent, QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+}
+
+void MessageSeam::warning(QWidget* parent, const QString& caption, const QString& text)
+{
+    execBox(parent, QMessageBox::Warning, caption, text, QMessageBox::Ok);
+}
+
+bool MessageSeam::question(QWidget* parent, const QString& caption, const QString& text)
+{
+    return execBox(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
 
 MessageSeam& screenMessages()
 {
