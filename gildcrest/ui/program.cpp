@@ -58,8 +58,7 @@ const common::ProgramDescription& program()
             .applicationNameText = QStringLiteral(" Gildcrest"),
             .developerText = QLatin1Char(' ') + QString::fromUtf16(common::kMakerName),
             .retrieveHint = QStringLiteral(" Retrieve Update ..."),
-            // No picture of gildcrest's own fits the wizard yet.
-            .picture = {},
+            .picture = QStringLiteral("gildcrest-emblem"),
         },
     };
     return description;
