@@ -1,126 +1,40 @@
 #include "http_get.h"
 
-#include <QDialog>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace common {
 
 namespace {
 
-int statusOf(const QNetworkReply& reply)
+using HttpGetMaker = HttpGet* (*)(const QUrl&);
+
+// Beside the program first, then where the build put it.
+HttpGetMaker loadMaker(QString& failure)
 {
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    static HttpGetMaker maker = nullptr;
+    if (maker)
+        return maker;
+    static QLibrary library;
+    for (const QString& path : {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUINTMOOR_HTTP_FILE)),
+                                QStringLiteral(QUINTMOOR_HTTP_BUILT)}) {
+        library.setFileName(path);
+        if (library.load())
+            break;
+    }
+    maker = reinterpret_cast<HttpGetMaker>(library.resolve("quintmoorMakeHttpGet"));
+    if (!maker)
+        failure = QStringLiteral("The program's network library could not be loaded: %1").arg(library.errorString());
+    return maker;
 }
 
 } // namespace
 
-QString limitText(std::chrono::milliseconds limit)
+std::unique_ptr<HttpGet> makeHttpGet(const QUrl& address, QString& failure)
 {
-    if (limit.count() % 1000 == 0)
-        return QStringLiteral("%1 seconds").arg(limit.count() / 1000);
-    return QStringLiteral("%1 milliseconds").arg(limit.count());
-}
-
-HttpGet::HttpGet(QNetworkAccessManager& manager, const QUrl& address) : manager_(manager), address_(address)
-{
-}
-
-HttpOutcome HttpGet::runUnder(QDialog& window)
-{
-    QNetworkRequest request(address_);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    reply_ = manager_.get(request);
-    bool finished = false;
-
-    QTimer wholeRequest;
-    wholeRequest.setSingleShot(true);
-    if (timeLimit_.count() > 0) {
-        connect(&wholeRequest, &QTimer::timeout, this, [this] {
-            stop(QStringLiteral("The server did not answer within %1").arg(limitText(timeLimit_)));
-        });
-        wholeRequest.start(timeLimit_);
-    }
-    QTimer silence;
-    silence.setSingleShot(true);
-    if (silenceLimit_.count() > 0) {
-        connect(&silence, &QTimer::timeout, this, [this] {
-            stop(QStringLiteral("The server sent nothing for %1").arg(limitText(silenceLimit_)));
-        });
-        silence.start(silenceLimit_);
-    }
-
-    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
-        const qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (sizeLimit_ >= 0 && length > sizeLimit_)
-            stop(QStringLiteral("The answer is larger than %1 bytes").arg(sizeLimit_));
-    });
-    connect(reply_, &QNetworkReply::readyRead, this, [this, &silence] {
-        if (silence.isActive())
-            silence.start();
-        takeArrivedData();
-    });
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this, &silence](qint64 received, qint64 length) {
-        if (silence.isActive())
-            silence.start();
-        if (progressed && !stopped_ && statusOf(*reply_) <= 200)
-            progressed(received, length);
-    });
-    connect(reply_, &QNetworkReply::finished, &window, [&finished, &window] {
-        finished = true;
-        window.done(QDialog::Accepted);
-    });
-
-    if (!finished)
-        window.exec();
-    // A window closed by other means than the request's end ends the request.
-    if (!finished)
-        stop();
-    takeArrivedData();
-
-    HttpOutcome outcome;
-    const int status = statusOf(*reply_);
-    if (stopped_) {
-        outcome.reason = stopReason_.isEmpty() ? reply_->errorString() : stopReason_;
-    } else if (status > 0) {
-        outcome.answered = true;
-        outcome.status = status;
-        outcome.reason = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    } else {
-        outcome.reason = reply_->errorString();
-    }
-    reply_->deleteLater();
-    reply_ = nullptr;
-    return outcome;
-}
-
-void HttpGet::stop(const QString& reason)
-{
-    if (stopped_ || !reply_)
-        return;
-    stopped_ = true;
-    stopReason_ = reason;
-    reply_->abort();
-}
-
-void HttpGet::takeArrivedData()
-{
-    if (!reply_ || stopped_)
-        return;
-    const QByteArray piece = reply_->readAll();
-    if (piece.isEmpty() || statusOf(*reply_) > 200)
-        return;
-    received_ += piece.size();
-    if (sizeLimit_ >= 0 && received_ > sizeLimit_) {
-        stop(QStringLiteral("The answer is larger than %1 bytes").arg(sizeLimit_));
-        return;
-    }
-    QString reason;
-    if (takeData && !takeData(piece, reason))
-        stop(reason);
+    const HttpGetMaker maker = loadMaker(failure);
+    return std::unique_ptr<HttpGet>(maker ? maker(address) : nullptr);
 }
 
 } // namespace common

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QDialog;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace common {
 
@@ -26,9 +24,9 @@ struct HttpOutcome {
 // request has completed. The body goes to `takeData` piece by piece as it
 // arrives, and only with a status of 200 or lower: an error page is never
 // taken for the file that was asked for.
-class HttpGet : public QObject {
+class HttpGet {
 public:
-    HttpGet(QNetworkAccessManager& manager, const QUrl& address);
+    virtual ~HttpGet() = default;
 
     // The whole request must be over within `limit`.
     void setTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
@@ -42,27 +40,25 @@ public:
     // Bytes received so far and the length the server announced (-1: none).
     std::function<void(qint64 received, qint64 length)> progressed;
 
-    HttpOutcome runUnder(QDialog& window);
+    virtual HttpOutcome runUnder(QDialog& window) = 0;
 
     // Ends the request as a failure; without a reason of its own it is the
     // client's text for an aborted request.
-    void stop(const QString& reason = {});
+    virtual void stop(const QString& reason = {}) = 0;
 
-private:
-    void takeArrivedData();
-
-    QNetworkAccessManager& manager_;
-    QUrl address_;
+protected:
     std::chrono::milliseconds timeLimit_{0};
     std::chrono::milliseconds silenceLimit_{0};
     qint64 sizeLimit_ = -1;
-    QNetworkReply* reply_ = nullptr;
-    qint64 received_ = 0;
-    QString stopReason_;
-    bool stopped_ = false;
 };
 
-// "30 seconds", "250 milliseconds": a time limit in a reason text.
-QString limitText(std::chrono::milliseconds limit);
+// A GET of `address`. The network stack lives in a library of its own,
+// loaded at the first request, so that a run that never checks for an
+// update does not load it. Null, with `failure` saying why, when that
+// library cannot be loaded.
+std::unique_ptr<HttpGet> makeHttpGet(const QUrl& address, QString& failure);
 
 } // namespace common
+
+// The one entry of the network library.
+extern "C" common::HttpGet* quintmoorMakeHttpGet(const QUrl& address);

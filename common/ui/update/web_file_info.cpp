@@ -13,8 +13,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
 
 namespace common {
 
@@ -48,17 +46,6 @@ void WebFileInfo::setTimeLimits(std::chrono::milliseconds request, std::chrono::
 {
     requestLimit_ = request;
     silenceLimit_ = silence;
-}
-
-// Made at the first check: the network stack costs nothing to a run that
-// never checks.
-QNetworkAccessManager& WebFileInfo::network()
-{
-    if (!network_) {
-        network_ = std::make_unique<QNetworkAccessManager>();
-        network_->setProxy(QNetworkProxy::NoProxy);
-    }
-    return *network_;
 }
 
 // Only the web is fetched, and plain http only where the maker's site itself
@@ -109,18 +96,23 @@ bool WebFileInfo::fetchPage(const QUrl& address)
         failFetch(refused);
         return false;
     }
+    QString failure;
+    const std::unique_ptr<HttpGet> get = makeHttpGet(address, failure);
+    if (!get) {
+        failFetch(failure);
+        return false;
+    }
     QByteArray page;
-    HttpGet get(network(), address);
-    get.setTimeLimit(requestLimit_);
-    get.setSizeLimit(kMaxPageBytes);
-    get.takeData = [&page](const QByteArray& piece, QString&) {
+    get->setTimeLimit(requestLimit_);
+    get->setSizeLimit(kMaxPageBytes);
+    get->takeData = [&page](const QByteArray& piece, QString&) {
         page += piece;
         return true;
     };
     HttpOutcome outcome;
     {
         WaitWindow wait(QStringLiteral("Checking For Update..."), owner_);
-        outcome = get.runUnder(wait);
+        outcome = get->runUnder(wait);
     }
     if (!outcome.answered) {
         failFetch(outcome.reason);
@@ -187,18 +179,23 @@ void WebFileInfo::offerReadMe()
         lastError_ = refused;
         return;
     }
+    QString failure;
+    const std::unique_ptr<HttpGet> get = makeHttpGet(address, failure);
+    if (!get) {
+        lastError_ = failure;
+        return;
+    }
     QByteArray text;
-    HttpGet get(network(), address);
-    get.setTimeLimit(requestLimit_);
-    get.setSizeLimit(kMaxPageBytes);
-    get.takeData = [&text](const QByteArray& piece, QString&) {
+    get->setTimeLimit(requestLimit_);
+    get->setSizeLimit(kMaxPageBytes);
+    get->takeData = [&text](const QByteArray& piece, QString&) {
         text += piece;
         return true;
     };
     HttpOutcome outcome;
     {
         WaitWindow wait(QStringLiteral("Retrieving ReadMe..."), owner_);
-        outcome = get.runUnder(wait);
+        outcome = get->runUnder(wait);
     }
     if (!outcome.answered || outcome.status > 200) {
         lastError_ = outcome.reason;
@@ -217,15 +214,20 @@ bool WebFileInfo::download(const QString& target)
         lastError_ = refused;
         return false;
     }
+    QString failure;
+    const std::unique_ptr<HttpGet> get = makeHttpGet(address, failure);
+    if (!get) {
+        lastError_ = failure;
+        return false;
+    }
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         lastError_ = file.errorString();
         return false;
     }
     QCryptographicHash sha256(QCryptographicHash::Sha256);
-    HttpGet get(network(), address);
-    get.setSilenceLimit(silenceLimit_);
-    get.takeData = [&file, &sha256](const QByteArray& piece, QString& reason) {
+    get->setSilenceLimit(silenceLimit_);
+    get->takeData = [&file, &sha256](const QByteArray& piece, QString& reason) {
         sha256.addData(piece);
         if (file.write(piece) == piece.size())
             return true;
@@ -233,9 +235,9 @@ bool WebFileInfo::download(const QString& target)
         return false;
     };
     TWebDlProgress progress(owner_);
-    get.progressed = [&progress](qint64 received, qint64 length) { progress.showReceived(received, length); };
-    connect(&progress, &TWebDlProgress::cancelRequested, &get, [&get] { get.stop(); });
-    const HttpOutcome outcome = get.runUnder(progress);
+    get->progressed = [&progress](qint64 received, qint64 length) { progress.showReceived(received, length); };
+    connect(&progress, &TWebDlProgress::cancelRequested, &progress, [&get] { get->stop(); });
+    const HttpOutcome outcome = get->runUnder(progress);
     file.close();
 
     if (!outcome.answered || outcome.status > 200) {

@@ -9,14 +9,10 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 
-class QNetworkAccessManager;
 class QWidget;
 
 namespace common {
-
-class HttpGet;
 
 // The update check of one main window: it reads the version information
 // that the maker publishes on the product's page, and on request downloads
@@ -61,14 +57,12 @@ private:
     bool download(const QString& target);
     void install(const QString& file);
     QString refusedAddress(const QUrl& address) const;
-    QNetworkAccessManager& network();
     QString availableText() const;
 
     const UpdateSettings& settings_;
     QString applicationTitle_;
     QWidget* owner_;
     QUrl homeUrl_;
-    std::unique_ptr<QNetworkAccessManager> network_;
     ProductPageInfo info_;
     QString downloadFileName_;
     QString lastError_;
