@@ -36,6 +36,14 @@ struct HttpRoute {
         reason = std::move(text);
         return *this;
     }
+    // Sends the client on to `address`.
+    HttpRoute& redirectingTo(QByteArray address)
+    {
+        status = 302;
+        reason = "Found";
+        location = std::move(address);
+        return *this;
+    }
     // The end of the body is then the end of the connection.
     HttpRoute& withoutLength()
     {
@@ -65,6 +73,7 @@ struct HttpRoute {
     QByteArray body;
     int status = 200;
     QByteArray reason = "OK";
+    QByteArray location;
     bool sendLength = true;
     bool neverAnswer = false;
     qint64 stallAfter = -1;
@@ -151,6 +160,8 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + route.reason + "\r\n";
         if (route.sendLength)
             head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+        if (!route.location.isEmpty())
+            head += "Location: " + route.location + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
 

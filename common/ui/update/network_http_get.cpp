@@ -114,9 +114,13 @@ HttpOutcome NetworkHttpGet::runUnder(QDialog& window)
 
     HttpOutcome outcome;
     const int status = statusOf(*reply_);
+    // A redirect that was not followed is the client's refusal, not the
+    // server's answer.
+    const bool redirectRefused = reply_->error() == QNetworkReply::TooManyRedirectsError
+                                 || reply_->error() == QNetworkReply::InsecureRedirectError;
     if (stopped_) {
         outcome.reason = stopReason_.isEmpty() ? reply_->errorString() : stopReason_;
-    } else if (status > 0) {
+    } else if (status > 0 && !redirectRefused) {
         outcome.answered = true;
         outcome.status = status;
         outcome.reason = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

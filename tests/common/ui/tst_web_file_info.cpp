@@ -283,6 +283,7 @@ void TestWebFileInfo::failureWithoutAnswer_data()
     QTest::newRow("page larger than 1 MiB") << "large" << "larger than 1048576 bytes";
     QTest::newRow("page larger than 1 MiB, no length") << "large, no length" << "larger than 1048576 bytes";
     QTest::newRow("redirect loop") << "loop" << "redirected more than 5 times";
+    QTest::newRow("HTTP redirect loop") << "http loop" << "redirect";
     QTest::newRow("redirect to a local file") << "file" << "not a secure web address";
     QTest::newRow("certificate not trusted") << "untrusted" << "self-signed";
 }
@@ -305,6 +306,8 @@ void TestWebFileInfo::failureWithoutAnswer()
     }
     else if (failure == QLatin1String("loop"))
         site->serve(path, HttpRoute(productPage("1.0.04", {}, metaLine("redirect", site->url(path).toEncoded()))));
+    else if (failure == QLatin1String("http loop"))
+        site->serve(path, HttpRoute().redirectingTo(site->url(path).toEncoded()));
     else if (failure == QLatin1String("file"))
         site->serve(path, HttpRoute(productPage("1.0.04", {}, metaLine("redirect", "file:///etc/hostname"))));
     else
