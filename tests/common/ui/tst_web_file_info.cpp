@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -135,6 +136,7 @@ private slots:
     void cleanup();
 
     void productPageAddress();
+    void networkLoadedAtTheFirstCheck();
     void fetchedOnceAndKept();
     void statusAbove200_data();
     void statusAbove200();
@@ -216,6 +218,21 @@ void TestWebFileInfo::productPageAddress()
     qputenv("QUINTMOOR_UPDATE_SITE", "http://127.0.0.1:8080");
     QCOMPARE(WebFileInfo(fernwick_, kFernwickTitle, &owner_).HomeURL(),
              QUrl(QStringLiteral("http://127.0.0.1:8080/Fernwick.htm")));
+}
+
+// A program that never checks for an update never loads Qt Network.
+void TestWebFileInfo::networkLoadedAtTheFirstCheck()
+{
+    HttpTestServer site;
+    site.serve("/Gildcrest.htm", HttpRoute(productPage("1.0.04")));
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUINTMOOR_UPDATE_SITE"), site.origin());
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(NETWORK_LOAD_PROBE));
+    QTRY_COMPARE_WITH_TIMEOUT(probe.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(probe.readAllStandardOutput(), QByteArray("not loaded\nloaded\n"));
+    QCOMPARE(site.requests("/Gildcrest.htm"), 1);
 }
 
 // The first fetch reads the page under the wait window; later ones give the
