@@ -150,6 +150,7 @@ private slots:
     void downloadFailures_data();
     void downloadFailures();
     void cancelledDownloadKeepsPartFile();
+    void downloadStreamsToTheFile();
     void progressNeverMovesBack();
     void extensionFromChosenFilter_data();
     void extensionFromChosenFilter();
@@ -500,6 +501,46 @@ void TestWebFileInfo::cancelledDownloadKeepsPartFile()
     const QByteArray kept = testsupport::readBytes(target);
     QVERIFY(kept.size() > 0 && kept.size() < file.size());
     QCOMPARE(kept, file.left(kept.size()));
+}
+
+// Kilobytes of the process's memory in RAM from /proc/self/status: "VmRSS"
+// now, "VmHWM" the peak.
+qint64 residentKiB(const QByteArray& field)
+{
+    const QList<QByteArray> lines = testsupport::readBytes(QStringLiteral("/proc/self/status")).split('\n');
+    for (const QByteArray& line : lines)
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The file is written as it arrives: the program's memory does not grow by
+// the size of the download.
+void TestWebFileInfo::downloadStreamsToTheFile()
+{
+    constexpr int kSize = 48 * 1024 * 1024;
+    const QByteArray file = updateFile(kSize);
+    HttpTestServer site;
+    site.serve("/Gildcrest.htm", HttpRoute(productPage("1.0.04", site.url("/Gildcrest.exe").toString())));
+    site.serve("/Gildcrest.exe", HttpRoute(file).inPieces(256 * 1024, 2));
+    const auto info = component(site, gildcrest_);
+    const QString target = folder_.filePath(QStringLiteral("Gildcrest.exe"));
+    boxes_.answers = {true, false};
+    QVERIFY(info->FetchInfo());
+
+    // Counting the peak from here.
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    QVERIFY(clearRefs.open(QIODevice::WriteOnly));
+    clearRefs.write("5");
+    clearRefs.close();
+    const qint64 before = residentKiB("VmRSS");
+    ModalScript script;
+    script.then(QStringLiteral("Save As"), saveAs(target));
+    retrieve(*info, script);
+    const qint64 growth = residentKiB("VmHWM") - before;
+
+    QCOMPARE(QFileInfo(target).size(), kSize);
+    QVERIFY2(growth < kSize / 1024 / 3, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
 }
 
 void TestWebFileInfo::progressNeverMovesBack()
