@@ -349,6 +349,9 @@ void TfrmMain::connectHandlers()
     const auto about = [this] { MnuHelpAboutClick(); };
     const auto contents = [this] { MnuHelpContentsClick(); };
     common::connectCommands(this, {
+        {"btnUpdate", [this] { ShowUpdate(); }},
+        {"mnuHelpUpdate", [this] { ShowUpdate(); }},
+        {"mnuPopUpdate", [this] { ShowUpdate(); }},
         {"btnForward", [this] { btnForwardClick(); }},
         {"btnReset", reset},
         {"mnuFileReset", reset},
@@ -582,6 +585,11 @@ bool TfrmMain::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         AppFrame::instance().guard([this] { FormActivate(); });
     return QMainWindow::event(event);
+}
+
+void TfrmMain::ShowUpdate()
+{
+    updateCommand_.ShowUpdate();
 }
 
 } // namespace fernwick

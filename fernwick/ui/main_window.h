@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_window.h"
+#include "update_command.h"
 #include "projection.h"
 #include "settings_place.h"
 
@@ -54,6 +55,9 @@ public:
     void Exit();
     void mnuFilePrintSetupClick();
     void Print();
+    // Opens the update wizard; the window's update check keeps its results for the run.
+    void ShowUpdate();
+    common::UpdateCommand& updateCommand() { return updateCommand_; }
     void SaveValuesAtExit();
     void AppOnException(std::exception_ptr error) override;
 
@@ -102,6 +106,8 @@ private:
     QAction* mnuFilePrint = nullptr;
     QAction* mnuPopPrint = nullptr;
     QAction* mnuPopReset = nullptr;
+
+    common::UpdateCommand updateCommand_{program(), this};
 };
 
 } // namespace fernwick

@@ -384,6 +384,8 @@ void TfrmMain::connectHandlers()
     const auto exit = [this] { mnuFileExitClick(); };
     const auto contents = [this] { mnuHelpContentsClick(); };
     common::connectCommands(this, {
+        {"oxGraphicButton2", [this] { ShowUpdate(); }},
+        {"CheckforUpdatedVersion1", [this] { ShowUpdate(); }},
         {"btnFracCalc", showFracCalc},
         {"ExplorerButton1", showFracCalc},
         {"ExplorerButton2", showFracCalc},
@@ -649,6 +651,11 @@ void TfrmMain::setFractionText(const QString& text)
     // Set by the program, the text raises no change event.
     const QSignalBlocker quiet(cbSpread);
     cbSpread->setEditText(text);
+}
+
+void TfrmMain::ShowUpdate()
+{
+    updateCommand_.ShowUpdate();
 }
 
 } // namespace gildcrest

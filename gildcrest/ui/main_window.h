@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_window.h"
+#include "update_command.h"
 #include "profit_chart.h"
 #include "trade.h"
 
@@ -62,6 +63,9 @@ public:
     void mnuHelpHowClick();
     void MnuFilePrinterSetupClick();
     void mnuFilePrintClick();
+    // Opens the update wizard; the window's update check keeps its results for the run.
+    void ShowUpdate();
+    common::UpdateCommand& updateCommand() { return updateCommand_; }
     void mnuFileExitClick();
 
     // Read by the printed chart and written by the fraction calculator.
@@ -139,6 +143,8 @@ private:
     // The menu entries that the window switches on and off.
     QAction* mnuFileReset = nullptr;
     QAction* MnuFilePrint = nullptr;
+
+    common::UpdateCommand updateCommand_{program(), this};
 };
 
 } // namespace gildcrest
