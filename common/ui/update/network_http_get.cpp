@@ -18,6 +18,10 @@ namespace {
 
 // A page may send the program on to another, but not round in circles.
 constexpr int kMaxHttpRedirects = 5;
+// What the network thread may hold of the body before the program has taken
+// it. Without a limit a server faster than the program's writing to disk
+// piles the whole download up in memory.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 QNetworkAccessManager& network()
 {
@@ -65,6 +69,7 @@ HttpOutcome NetworkHttpGet::runUnder(QDialog& window)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxHttpRedirects);
     reply_ = network().get(request);
+    reply_->setReadBufferSize(kReadBufferBytes);
     bool finished = false;
 
     QTimer wholeRequest;
