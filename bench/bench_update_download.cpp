@@ -18,7 +18,6 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -264,8 +263,8 @@ void UpdateDownload(benchmark::State& state)
         if (!script.finished() || !script.unexpected.isEmpty() || programEnded
             || boxes.captions() != QStringList{QStringLiteral("Update Available"), kInstallCaption}
             || !transfer.seconds()) {
-            state.SkipWithError(qPrintable(QStringLiteral("the sequence went wrong: ") + last
-                                           + script.unexpected.join(QStringLiteral(", "))));
+            state.SkipWithError(qPrintable(QStringLiteral("the sequence went wrong; last box: \"%1\"; windows closed unasked: %2")
+                                               .arg(last, script.unexpected.join(QStringLiteral(", ")))));
             break;
         }
         if (size != kDownloadBytes) {
@@ -285,8 +284,8 @@ void UpdateDownload(benchmark::State& state)
     state.counters["peak_MiB"] = peakKiB / downloads / kKiBPerMiB;
     state.counters["growth_MiB"] = (peakKiB - idleKiB) / downloads / kKiBPerMiB;
 }
-// Each download takes a second or more: one per run, five runs (whatever
-// count the command line gives the quicker benchmarks).
+// Each download takes about a second: one per run, five runs, whatever
+// count the command line gives the quicker benchmarks.
 BENCHMARK(UpdateDownload)
     ->Iterations(1)
     ->Repetitions(5)
