@@ -113,7 +113,8 @@ public:
                 origin_ = QStringLiteral("http://127.0.0.1:") + port.captured(1);
         }
         if (origin_.isEmpty())
-            return QStringLiteral("the web server did not start: ") + QString::fromUtf8(said);
+            return QStringLiteral("the web server did not start: ")
+                   + (said.isEmpty() ? server_.errorString() : QString::fromUtf8(said));
         QFile page(folder_.filePath(settings_.productPagePath.mid(1)));
         const QByteArray text = "<HTML><HEAD>\r\n" + metaLine(settings_.tags.version, newerVersion(settings_.currentVersion))
                                 + metaLine(settings_.tags.download, origin_ + QLatin1Char('/') + kFileName)
