@@ -201,6 +201,13 @@ private:
     std::optional<double> seconds_;
 };
 
+// The recorded boxes in place of real ones for as long as this lives.
+class BoxesInUse {
+public:
+    explicit BoxesInUse(testsupport::RecordedBoxes& boxes) { common::AppFrame::instance().setMessageSeam(&boxes); }
+    ~BoxesInUse() { common::AppFrame::instance().setMessageSeam(nullptr); }
+};
+
 void UpdateDownload(benchmark::State& state)
 {
     const common::ProgramDescription& program = gildcrest::program();
@@ -224,7 +231,7 @@ void UpdateDownload(benchmark::State& state)
             if (caption == kInstallCaption)
                 transfer.stop();
         };
-        common::AppFrame::instance().setMessageSeam(&boxes);
+        const BoxesInUse boxesInUse(boxes);
         common::WebFileInfo info(program.update, program.title, &owner);
         info.setTimeLimits(kServerLimit, kServerLimit);
         bool programEnded = false;
@@ -259,7 +266,6 @@ void UpdateDownload(benchmark::State& state)
 
         const qint64 size = QFileInfo(target).size();
         QFile::remove(target);
-        common::AppFrame::instance().setMessageSeam(nullptr);
         const QString last = boxes.shown.isEmpty() ? QString() : boxes.shown.last().text;
         if (!script.finished() || !script.unexpected.isEmpty() || programEnded
             || boxes.captions() != QStringList{QStringLiteral("Update Available"), kInstallCaption}
