@@ -540,7 +540,14 @@ void TestWebFileInfo::downloadStreamsToTheFile()
     const qint64 growth = residentKiB("VmHWM") - before;
 
     QCOMPARE(QFileInfo(target).size(), kSize);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory in quarantine, so the resident size
+    // here tells nothing about buffering; the normal build checks it.
+    Q_UNUSED(growth);
+    QSKIP("resident memory is not measured under AddressSanitizer");
+#else
     QVERIFY2(growth < kSize / 1024 / 3, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+#endif
 }
 
 void TestWebFileInfo::progressNeverMovesBack()
