@@ -11,6 +11,7 @@
 #include "modal_script.h"
 #include "program.h"
 #include "recorded_boxes.h"
+#include "static_web_server.h"
 #include "web_file_info.h"
 
 #include <QAbstractButton>
@@ -18,20 +19,16 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <signal.h>
-#include <sys/prctl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -80,59 +77,35 @@ bool writeUpdateFile(const QString& path)
     return true;
 }
 
-// The folder that python3's web server serves on a free port of 127.0.0.1:
-// the product page and the update it names. The server ends with this
-// object, or with the benchmark program should that end first.
+// The product page and the update it names, served by a web server in
+// another process on a free port of 127.0.0.1.
 class UpdateSite {
 public:
     explicit UpdateSite(const common::UpdateSettings& settings) : settings_(settings) {}
 
-    ~UpdateSite()
-    {
-        server_.kill();
-        server_.waitForFinished(5000);
-    }
-
     // Empty when the site is up, else what went wrong.
     QString start()
     {
-        if (!folder_.isValid() || !writeUpdateFile(folder_.filePath(kFileName)))
+        if (!writeUpdateFile(QDir(server_.folder()).filePath(kFileName)))
             return QStringLiteral("the update file could not be written");
-        server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        server_.setProcessChannelMode(QProcess::MergedChannels);
-        server_.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                                                  QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
-                                                  QStringLiteral("--directory"), folder_.path()});
-        // "Serving HTTP on 127.0.0.1 port 41234 (...)": the server listens.
-        const QRegularExpression listening(QStringLiteral("port (\\d+)"));
-        QByteArray said;
-        QDeadlineTimer deadline(kServerLimit);
-        while (origin_.isEmpty() && server_.waitForReadyRead(int(deadline.remainingTime()))) {
-            said += server_.readAll();
-            if (const QRegularExpressionMatch port = listening.match(QString::fromUtf8(said)); port.hasMatch())
-                origin_ = QStringLiteral("http://127.0.0.1:") + port.captured(1);
-        }
-        if (origin_.isEmpty())
-            return QStringLiteral("the web server did not start: ")
-                   + (said.isEmpty() ? server_.errorString() : QString::fromUtf8(said));
-        QFile page(folder_.filePath(settings_.productPagePath.mid(1)));
+        if (const QString problem = server_.start(int(std::chrono::milliseconds(kServerLimit).count())); !problem.isEmpty())
+            return problem;
+        QFile page(QDir(server_.folder()).filePath(settings_.productPagePath.mid(1)));
         const QByteArray text = "<HTML><HEAD>\r\n" + metaLine(settings_.tags.version, newerVersion(settings_.currentVersion))
-                                + metaLine(settings_.tags.download, origin_ + QLatin1Char('/') + kFileName)
+                                + metaLine(settings_.tags.download, origin() + QLatin1Char('/') + kFileName)
                                 + "</HEAD><BODY>New version</BODY></HTML>\r\n";
         if (!page.open(QIODevice::WriteOnly) || page.write(text) != text.size())
             return QStringLiteral("the product page could not be written");
         return {};
     }
 
-    const QString& origin() const { return origin_; }
+    const QString& origin() const { return server_.origin(); }
 
 private:
     static inline const QString kFileName = QStringLiteral("Gildcrest.exe");
 
     const common::UpdateSettings& settings_;
-    QTemporaryDir folder_;
-    QProcess server_;
-    QString origin_;
+    testsupport::StaticWebServer server_;
 };
 
 // Kilobytes of this process's memory in RAM from /proc/self/status: "VmRSS"

@@ -3,6 +3,7 @@
 #include "http_test_server.h"
 #include "modal_script.h"
 #include "recorded_boxes.h"
+#include "static_web_server.h"
 #include "test_certificates.h"
 #include "test_support.h"
 #include "web_file_info.h"
@@ -32,6 +33,7 @@ using common::UpdateSettings;
 using common::WebFileInfo;
 using testsupport::HttpRoute;
 using testsupport::HttpTestServer;
+using testsupport::StaticWebServer;
 using testsupport::ModalScript;
 using testsupport::ShownBox;
 using namespace std::chrono_literals;
@@ -518,11 +520,19 @@ qint64 residentKiB(const QByteArray& field)
 // the size of the download.
 void TestWebFileInfo::downloadStreamsToTheFile()
 {
+    // The update comes from a server in another process, which sends as fast
+    // as the connection takes: a program that let the transfer run ahead of
+    // its writing would hold most of the file in memory.
     constexpr int kSize = 48 * 1024 * 1024;
-    const QByteArray file = updateFile(kSize);
+    StaticWebServer files;
+    QFile served(QDir(files.folder()).filePath(QStringLiteral("Gildcrest.exe")));
+    QVERIFY(served.open(QIODevice::WriteOnly));
+    QCOMPARE(served.write(updateFile(kSize)), qint64(kSize));
+    served.close();
+    const QString problem = files.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     HttpTestServer site;
-    site.serve("/Gildcrest.htm", HttpRoute(productPage("1.0.04", site.url("/Gildcrest.exe").toString())));
-    site.serve("/Gildcrest.exe", HttpRoute(file).inPieces(256 * 1024, 2));
+    site.serve("/Gildcrest.htm", HttpRoute(productPage("1.0.04", files.origin() + QStringLiteral("/Gildcrest.exe"))));
     const auto info = component(site, gildcrest_);
     const QString target = folder_.filePath(QStringLiteral("Gildcrest.exe"));
     boxes_.answers = {true, false};
