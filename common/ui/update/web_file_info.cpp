@@ -14,9 +14,20 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <cerrno>
+
 namespace common {
 
 namespace {
+
+// Why writing the file failed, in the system's own words where Qt kept none
+// (a full disk: "File too large", "No space left on device").
+QString writeFailureText(const QFile& file, int systemError)
+{
+    if (file.error() == QFileDevice::NoError || file.errorString() == QLatin1String("Unknown error"))
+        return qt_error_string(systemError);
+    return file.errorString();
+}
 
 // A product page or a read-me is a few lines of text; anything larger is
 // not what the maker publishes.
@@ -226,25 +237,36 @@ bool WebFileInfo::download(const QString& target)
         return false;
     }
     QCryptographicHash sha256(QCryptographicHash::Sha256);
+    // Hashing costs as much as the transfer itself: only for a page that
+    // gives a checksum to compare.
+    const bool checked = !info_.Sha256.isEmpty();
     get->setSilenceLimit(silenceLimit_);
-    get->takeData = [&file, &sha256](const QByteArray& piece, QString& reason) {
-        sha256.addData(piece);
+    get->takeData = [&file, &sha256, checked](const QByteArray& piece, QString& reason) {
+        if (checked)
+            sha256.addData(piece);
         if (file.write(piece) == piece.size())
             return true;
-        reason = file.errorString();
+        reason = writeFailureText(file, errno);
         return false;
     };
     TWebDlProgress progress(owner_);
     get->progressed = [&progress](qint64 received, qint64 length) { progress.showReceived(received, length); };
     connect(&progress, &TWebDlProgress::cancelRequested, &progress, [&get] { get->stop(); });
     const HttpOutcome outcome = get->runUnder(progress);
+    // What is still buffered must reach the disk too: a full disk shows here.
+    const bool flushed = file.flush();
+    const QString writeError = flushed ? QString() : writeFailureText(file, errno);
     file.close();
 
     if (!outcome.answered || outcome.status > 200) {
         lastError_ = outcome.reason;
         return false;
     }
-    if (!info_.Sha256.isEmpty()
+    if (!flushed) {
+        lastError_ = writeError;
+        return false;
+    }
+    if (checked
         && sha256.result().toHex() != info_.Sha256.trimmed().toLower().toLatin1()) {
         lastError_ = QStringLiteral("The downloaded file does not match the SHA-256 checksum of the product page");
         return false;

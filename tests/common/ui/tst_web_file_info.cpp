@@ -28,6 +28,10 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using common::UpdateSettings;
 using common::WebFileInfo;
@@ -86,6 +90,31 @@ QByteArray updateFile(int size)
         bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
     return bytes;
 }
+
+// Files of this process may not grow past `bytes` while this lives, as on a
+// full disk; a write beyond fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
 
 QByteArray sha256Hex(const QByteArray& bytes)
 {
@@ -433,6 +462,7 @@ void TestWebFileInfo::downloadFailures_data()
                                       << "The downloaded file does not match the SHA-256 checksum of the product page";
     QTest::newRow("server silent mid-way") << "stall" << "The server sent nothing for 1500 milliseconds";
     QTest::newRow("plain http download from an https page") << "insecure" << "not a secure web address";
+    QTest::newRow("disk full") << "full" << "File too large";
 }
 
 // Each ends in the "Download Error" box with its reason; the install
@@ -463,7 +493,13 @@ void TestWebFileInfo::downloadFailures()
 
     ModalScript script;
     script.then(QStringLiteral("Save As"), saveAs(target));
-    retrieve(*info, script);
+    {
+        // A disk that fills up after 1 MB: the process may write no more.
+        std::optional<FileSizeLimit> full;
+        if (failure == QLatin1String("full"))
+            full.emplace(1'000'000);
+        retrieve(*info, script);
+    }
 
     QVERIFY2(info->LastError().contains(reason), qPrintable(info->LastError()));
     QCOMPARE(boxes_.shown.last(),
