@@ -44,6 +44,12 @@ SettingsFiles chooseSettingsFiles(const SettingsFacts& facts)
     return files;
 }
 
+SettingsFiles installedCopySettingsFiles(const QString& configFolder)
+{
+    const QString file = QDir(configFolder).filePath(kSettingsFileName.toString());
+    return SettingsFiles{file, {file}};
+}
+
 SettingsFacts settingsFactsOnDisk(const QString& programFolder, const QString& configFolder)
 {
     const QFileInfo beside(QDir(programFolder).filePath(kSettingsFileName.toString()));
@@ -57,10 +63,21 @@ SettingsFacts settingsFactsOnDisk(const QString& programFolder, const QString& c
     };
 }
 
-SettingsFiles settingsFilesFor(const QString& programFolder)
+CopyKind builtCopyKind()
 {
-    return chooseSettingsFiles(
-        settingsFactsOnDisk(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+#ifdef FERNWICK_INSTALLED_COPY
+    return CopyKind::Installed;
+#else
+    return CopyKind::Portable;
+#endif
+}
+
+SettingsFiles settingsFilesFor(const QString& programFolder, CopyKind kind)
+{
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (kind == CopyKind::Installed)
+        return installedCopySettingsFiles(configFolder);
+    return chooseSettingsFiles(settingsFactsOnDisk(programFolder, configFolder));
 }
 
 } // namespace fernwick

@@ -33,10 +33,23 @@ struct SettingsFiles {
 // can be written; the configuration folder is always the last resort.
 SettingsFiles chooseSettingsFiles(const SettingsFacts& facts);
 
+// An installed copy keeps its settings in the user's configuration folder
+// alone and never writes beside itself, even for a user (root) who could:
+// its folder belongs to the system and is replaced by the next upgrade.
+SettingsFiles installedCopySettingsFiles(const QString& configFolder);
+
 // Looks at the settings file in both folders.
 SettingsFacts settingsFactsOnDisk(const QString& programFolder, const QString& configFolder);
 
+// A portable copy keeps its settings beside itself where it can; an
+// installed one (a build with PORTABLE_COPY off, as the Debian package is)
+// only in the configuration folder.
+enum class CopyKind { Portable, Installed };
+
+// What this program was built as.
+CopyKind builtCopyKind();
+
 // The settings files of this program for this user.
-SettingsFiles settingsFilesFor(const QString& programFolder);
+SettingsFiles settingsFilesFor(const QString& programFolder, CopyKind kind = builtCopyKind());
 
 } // namespace fernwick

@@ -68,6 +68,8 @@ private slots:
     void readOnlyPlacesCannotBeWritten();
     void configFolderComesFromTheUserSettings();
     void readOnlyPortableCopyKeepsItsValues();
+    void installedCopyKeepsItsValuesInTheConfigFolder_data();
+    void installedCopyKeepsItsValuesInTheConfigFolder();
 
 private:
     QString programFolder() const { return m_dir->filePath(QStringLiteral("program")); }
@@ -251,6 +253,48 @@ void TestSettingsPlace::readOnlyPortableCopyKeepsItsValues()
     const SettingsFiles secondRun = chooseSettingsFiles(factsOfReadOnlyCopy());
     QCOMPARE(secondRun.readFrom, configPath());
     QCOMPARE(fernwick::readLastValues(secondRun.readFrom, usLocale()).cash, 2500.0);
+}
+
+// An installed copy whose folder can be written (run by root, say) still
+// leaves it alone: it reads and saves the configuration folder's file only,
+// and a new program folder (an upgrade) finds the values saved before.
+void TestSettingsPlace::installedCopyKeepsItsValuesInTheConfigFolder_data()
+{
+    QTest::addColumn<QByteArray>("beside");
+    QTest::newRow("nothing beside the program") << QByteArray();
+    QTest::newRow("a newer file beside the program") << QByteArray("[LastValues]\nCash=999\n");
+}
+
+void TestSettingsPlace::installedCopyKeepsItsValuesInTheConfigFolder()
+{
+    QFETCH(QByteArray, beside);
+    QStandardPaths::setTestModeEnabled(true);
+    const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
+    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString configFile = QDir(userConfig).filePath(QStringLiteral("Fernwick.ini"));
+    QFile::remove(configFile);
+    const auto removeConfigFile = qScopeGuard([&] { QFile::remove(configFile); });
+    if (!beside.isEmpty())
+        writeBytes(besidePath(), beside);
+
+    const SettingsFiles firstRun = fernwick::settingsFilesFor(programFolder(), fernwick::CopyKind::Installed);
+    QCOMPARE(firstRun.readFrom, configFile);
+    QCOMPARE(QStringList(firstRun.saveTo.begin(), firstRun.saveTo.end()), QStringList{configFile});
+    QCOMPARE(fernwick::readLastValues(firstRun.readFrom, usLocale()).cash, 0.0);
+    fernwick::saveLastValues(firstRun, {1500, 9, 6}, usLocale());
+
+    const QStringList expectedBeside = beside.isEmpty() ? QStringList{} : QStringList{"Fernwick.ini"};
+    QCOMPARE(QDir(programFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), expectedBeside);
+    if (!beside.isEmpty())
+        QCOMPARE(readBytes(besidePath()), beside);
+
+    const QString upgradedFolder = m_dir->filePath(QStringLiteral("upgraded"));
+    QVERIFY(QDir().mkpath(upgradedFolder));
+    const SettingsFiles afterUpgrade = fernwick::settingsFilesFor(upgradedFolder, fernwick::CopyKind::Installed);
+    const fernwick::LastValues read = fernwick::readLastValues(afterUpgrade.readFrom, usLocale());
+    QCOMPARE(read.cash, 1500.0);
+    QCOMPARE(read.interest, 9.0);
+    QCOMPARE(read.investmentReturn, 6.0);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsPlace)
