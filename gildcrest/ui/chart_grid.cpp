@@ -68,21 +68,42 @@ public:
     }
 };
 
-// A cell measures its text only when its tool tip is asked for: every
-// keystroke refills the chart, and measuring all its texts each time would
-// cost more than the whole recalculation.
+// A cell measures its text and composes its spoken name only when asked:
+// every keystroke refills the chart, and doing either for all its cells each
+// time would cost more than the whole recalculation.
 class ChartCellItem final : public QTableWidgetItem {
 public:
     QVariant data(int role) const override
     {
         if (role == Qt::AccessibleTextRole)
-            return text();
+            return spokenName();
         if (role == Qt::ToolTipRole) {
             const QTableWidget* grid = tableWidget();
             const bool fits = fitsCell(QFontMetrics(grid->font()), text(), grid->visualItemRect(this));
             return fits ? QVariant() : QVariant(text());
         }
         return QTableWidgetItem::data(role);
+    }
+
+private:
+    // A screen reader moving through the grid hears each profit with the
+    // prices it belongs to: "Buy $10.25, sell $12.50: $205.10".
+    QString spokenName() const
+    {
+        const QTableWidget* grid = tableWidget();
+        const int cellRow = row();
+        const int cellColumn = column();
+        const QString own = text().trimmed();
+        const auto header = [grid](int headerRow, int headerColumn) {
+            return grid->item(headerRow, headerColumn)->text().trimmed();
+        };
+        if (cellRow == 0 && cellColumn == 0)
+            return own;
+        if (cellRow == 0)
+            return QStringLiteral("Sell %1").arg(own);
+        if (cellColumn == 0)
+            return QStringLiteral("Buy %1").arg(own);
+        return QStringLiteral("Buy %1, sell %2: %3").arg(header(cellRow, 0), header(0, cellColumn), own);
     }
 };
 

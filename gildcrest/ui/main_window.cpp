@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -222,15 +223,19 @@ void TfrmMain::buildTradeBand(QWidget* panel)
     edtStockProfit->setPalette(netProfitLook);
 
     const QString fractionTip = QStringLiteral("Click to use the Stock Fraction Calculator");
-    for (auto [button, name, top] : {std::tuple{&ExplorerButton1, "ExplorerButton1", kBuyFieldTop},
-                                     std::tuple{&ExplorerButton2, "ExplorerButton2", kSellFieldTop}}) {
+    // Both buttons share their hint and open the same calculator; the spoken
+    // name tells them apart by their row.
+    for (auto [button, name, top, spoken] :
+         {std::tuple{&ExplorerButton1, "ExplorerButton1", kBuyFieldTop, "Stock Fraction Calculator, buy row"},
+          std::tuple{&ExplorerButton2, "ExplorerButton2", kSellFieldTop, "Stock Fraction Calculator, sell row"}}) {
         *button = common::makePictureButton(panel, QString::fromLatin1(name), QStringLiteral("drop-down"),
                                 QRect(kFractionButtonColumn, top, 25, 23), fractionTip);
         (*button)->setToolTip(fractionTip);
+        (*button)->setAccessibleName(QString::fromLatin1(spoken));
     }
 
     const auto commissionTypes = [panel](const char* name, int fieldTop, QRadioButton*& fee,
-                                         QRadioButton*& percent, const char* side) {
+                                         QRadioButton*& percent, const char* side, const char* spokenSide) {
         auto* group = new QGroupBox(panel);
         group->setObjectName(QString::fromLatin1(name));
         group->setGeometry(kCommissionTypeColumn, fieldTop - 2, kFieldWidth, 27);
@@ -241,12 +246,12 @@ void TfrmMain::buildTradeBand(QWidget* panel)
         fee->setChecked(true);
         fee->setStatusTip(QStringLiteral("Calculate %1 commission as a fixed amount.").arg(QLatin1String(side)));
         percent->setStatusTip(QStringLiteral("Calculate %1 commission as a percentage.").arg(QLatin1String(side)));
-        fee->setAccessibleName(QStringLiteral("%1 commission in dollars").arg(QLatin1String(side)));
-        percent->setAccessibleName(QStringLiteral("%1 commission in per cent").arg(QLatin1String(side)));
+        fee->setAccessibleName(QStringLiteral("%1 commission in dollars").arg(QLatin1String(spokenSide)));
+        percent->setAccessibleName(QStringLiteral("%1 commission in per cent").arg(QLatin1String(spokenSide)));
         return group;
     };
-    GroupBox1 = commissionTypes("GroupBox1", kBuyFieldTop, rbBfee, rbBpercent, "BUY");
-    GroupBox2 = commissionTypes("GroupBox2", kSellFieldTop, rbSfee, rbSpercent, "SELL");
+    GroupBox1 = commissionTypes("GroupBox1", kBuyFieldTop, rbBfee, rbBpercent, "BUY", "Buy");
+    GroupBox2 = commissionTypes("GroupBox2", kSellFieldTop, rbSfee, rbSpercent, "SELL", "Sell");
     rbBfee->setObjectName(QStringLiteral("rbBfee"));
     rbBpercent->setObjectName(QStringLiteral("rbBpercent"));
     rbSfee->setObjectName(QStringLiteral("rbSfee"));
@@ -271,7 +276,7 @@ void TfrmMain::buildIncrementBand(QWidget* panel)
     common::makeLabel(panel, QStringLiteral("lblPlus"), QStringLiteral("+"), QRect(283, kIncrementFieldTop, 29, kFieldHeight))
         ->setFont(common::arialFont(12, true));
 
-    common::makeLabel(panel, QStringLiteral("lblFractionCaption"), QStringLiteral("Fraction"),
+    QLabel* fractionCaption = common::makeLabel(panel, QStringLiteral("lblFractionCaption"), QStringLiteral("Fraction"),
           QRect(312, captionTop, 58, kCaptionHeight));
     cbSpread = new QComboBox(panel);
     cbSpread->setObjectName(QStringLiteral("cbSpread"));
@@ -283,6 +288,10 @@ void TfrmMain::buildIncrementBand(QWidget* panel)
     cbSpread->setMaxVisibleItems(kFractionCount);
     cbSpread->setStatusTip(QStringLiteral("Choose a fractional amount"));
     cbSpread->setAccessibleName(QStringLiteral("Increment fraction"));
+    // On Linux Qt gives a combo box its text as its name and leaves its
+    // caption to the label relation; the edit inside it is named as well.
+    fractionCaption->setBuddy(cbSpread);
+    cbSpread->lineEdit()->setAccessibleName(QStringLiteral("Increment fraction"));
 
     common::makeLabel(panel, QStringLiteral("lblEquals"), QStringLiteral("="), QRect(370, kIncrementFieldTop, 36, kFieldHeight))
         ->setFont(common::arialFont(12, true));

@@ -131,8 +131,10 @@ void ChartGridTest::cellTextsReachAssistiveTools()
     QVERIFY(grid && grid->tableInterface());
     QAccessibleInterface* lossCell = grid->tableInterface()->cellAt(1, 4);
     QVERIFY(lossCell);
-    QCOMPARE(lossCell->text(QAccessible::Name), loss);
-    QCOMPARE(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), " ($0.75)");
+    QCOMPARE(lossCell->text(QAccessible::Name), "Buy $0.00, sell $0.00: ($250,750,001.10)");
+    QCOMPARE(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), "Sell ($0.75)");
+    QCOMPARE(grid->tableInterface()->cellAt(8, 0)->text(QAccessible::Name), "Buy $1.75");
+    QCOMPARE(grid->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "Buy / Sell");
 }
 
 QTEST_MAIN(ChartGridTest)
