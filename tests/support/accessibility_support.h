@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,36 +22,35 @@ inline Spoken spoken(QObject* control)
     return {face->role(), face->text(QAccessible::Name), face->text(QAccessible::Value), face->state()};
 }
 
-// The shown controls a user can operate under the window's accessible tree
-// that have no name, or whose name another of them has too: a screen reader
-// could not tell the user what they are. Each is listed as "role name".
-inline QStringList unnamedOrRepeatedControls(QWidget* window)
+// The names of the shown controls a user can operate under the window's
+// accessible tree, in the tree's order.
+inline QStringList operableControlNames(QWidget* window)
 {
     static const QList<QAccessible::Role> operable = {
         QAccessible::Button,   QAccessible::RadioButton, QAccessible::CheckBox, QAccessible::ComboBox,
         QAccessible::EditableText, QAccessible::SpinBox, QAccessible::Table,   QAccessible::Link,
     };
-    QHash<QString, int> seen;
-    QStringList operated;
+    QStringList names;
     const auto walk = [&](const auto& self, QAccessibleInterface* face) -> void {
         if (!face || face->state().invisible)
             return;
-        if (operable.contains(face->role())) {
-            const QString name = face->text(QAccessible::Name).trimmed();
-            ++seen[name];
-            operated << QStringLiteral("%1 %2").arg(int(face->role())).arg(name);
-        }
+        if (operable.contains(face->role()))
+            names << face->text(QAccessible::Name).trimmed();
         for (int k = 0; k < face->childCount(); ++k)
             self(self, face->child(k));
     };
     walk(walk, QAccessible::queryAccessibleInterface(window));
+    return names;
+}
 
+// The names a screen reader could not tell apart: empty ones, and each
+// name more than one control has.
+inline QStringList emptyOrRepeatedNames(const QStringList& names)
+{
     QStringList faulty;
-    for (const QString& entry : operated) {
-        const QString name = entry.section(QLatin1Char(' '), 1);
-        if (name.isEmpty() || seen.value(name) > 1)
-            faulty << entry;
-    }
+    for (const QString& name : names)
+        if ((name.isEmpty() || names.count(name) > 1) && !faulty.contains(name))
+            faulty << name;
     return faulty;
 }
 

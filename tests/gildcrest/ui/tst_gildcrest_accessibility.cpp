@@ -190,7 +190,11 @@ void GildcrestAccessibilityTest::choicesSayWhichIsChosen()
 void GildcrestAccessibilityTest::everyControlHasItsOwnName()
 {
     enterTrade();
-    QCOMPARE(testsupport::unnamedOrRepeatedControls(window.get()), QStringList());
+    const QStringList names = testsupport::operableControlNames(window.get());
+    for (const char* name : {"Buy share price", "Net profit", "Increment fraction", "Sell commission in per cent",
+                             "Stock Fraction Calculator, sell row", "Net profit chart"})
+        QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+    QCOMPARE(testsupport::emptyOrRepeatedNames(names), QStringList());
 }
 
 void GildcrestAccessibilityTest::chartCellsSayTheirPrices()
