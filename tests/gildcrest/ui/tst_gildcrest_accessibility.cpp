@@ -1,7 +1,9 @@
 #include "accessibility_support.h"
 #include "app_frame.h"
+#include "frac_calc.h"
 #include "main_window.h"
 #include "message_seam.h"
+#include "numeric_edit.h"
 #include "test_support.h"
 #include "window_test_support.h"
 
@@ -33,6 +35,7 @@ private slots:
     void choicesSayWhichIsChosen();
     void everyControlHasItsOwnName();
     void chartCellsSayTheirPrices();
+    void fractionCalculatorSaysItsFields();
 
 private:
     QWidget* control(const char* name) const
@@ -211,6 +214,37 @@ void GildcrestAccessibilityTest::chartCellsSayTheirPrices()
     typeInto("edtSpread", "0");
     QCOMPARE(cellName(2, 0), "Buy $10.25");
     QCOMPARE(cellName(2, 4), "Buy $10.25, sell $12.50: $205.10");
+}
+
+void GildcrestAccessibilityTest::fractionCalculatorSaysItsFields()
+{
+    gildcrest::TfrmFracCalc calculator(window->findChild<common::NumericEdit*>(QStringLiteral("edtStockBuyPrice")),
+                                       window->findChild<common::NumericEdit*>(QStringLiteral("edtStockSellPrice")));
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowActive(&calculator));
+    QWidget* dollar = calculator.findChild<QWidget*>(QStringLiteral("edtSpread"));
+    QCOMPARE(QApplication::focusWidget(), dollar);
+    QTest::keyClick(dollar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dollar, QStringLiteral("12"));
+    QTest::keyClick(dollar, Qt::Key_Tab);
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+
+    QCOMPARE(spoken(dollar).name, "Dollar");
+    QCOMPARE(spoken(dollar).value, "12");
+    const testsupport::Spoken decimal = spoken(calculator.findChild<QWidget*>(QStringLiteral("edtDecimal")));
+    QCOMPARE(decimal.name, "Decimal");
+    QCOMPARE(decimal.value, "12.12500");
+    const testsupport::Spoken fraction = spoken(QApplication::focusWidget());
+    QCOMPARE(fraction.role, QAccessible::RadioButton);
+    QCOMPARE(fraction.name, "1/8");
+    QVERIFY(fraction.state.checked);
+
+    const QStringList names = testsupport::operableControlNames(&calculator);
+    for (const char* name : {"Dollar", "Decimal", "1/32", "31/32", "BUY Price", "SELL Price", "Close"})
+        QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+    QCOMPARE(testsupport::emptyOrRepeatedNames(names), QStringList());
+    calculator.close();
 }
 
 QTEST_MAIN(GildcrestAccessibilityTest)
