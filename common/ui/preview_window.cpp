@@ -5,6 +5,7 @@
 #include "preview_pictures.h"
 #include "preview_placement.h"
 #include "report/report_printer.h"
+#include "wait_cursor.h"
 #include "window_placement.h"
 
 #include <QGuiApplication>
@@ -36,13 +37,6 @@ QString pageLabelText(int page, int count)
     return QStringLiteral("Page %1 of %2").arg(page).arg(count);
 }
 
-// Restores the cursor however printing ends.
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "help_viewer.h"
 #include "maker.h"
 #include "numeric_edit.h"
+#include "wait_cursor.h"
 #include "payment_chart_report.h"
 #include "program.h"
 #include "radio_pair.h"
@@ -441,8 +442,7 @@ void TfrmMain::FormCreate()
     installApplicationHandlers();
     installPreviewHandler();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const common::WaitCursor hourglass;
     CleanGrid();
     edtStockBuyPrice->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "program_description.h"
 #include "tool_icons.h"
 #include "update_page.h"
+#include "wait_cursor.h"
 #include "web_file_info.h"
 #include "window_placement.h"
 
@@ -61,24 +62,6 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
-// The hourglass for as long as the check runs, also when an error ends it.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-    void restore()
-    {
-        if (shown_)
-            QApplication::restoreOverrideCursor();
-        shown_ = false;
-    }
-
-private:
-    bool shown_ = true;
-};
 
 } // namespace
 
