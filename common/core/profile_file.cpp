@@ -53,15 +53,31 @@ bool hasLineBreak(QStringView text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+QByteArray headerLineOf(QStringView section)
+{
+    return (u'[' + section.toString() + u']').toUtf8();
+}
+
+QByteArray keyLineText(QStringView key, QStringView value)
+{
+    return (key.toString() + u'=' + value.toString()).toUtf8();
+}
+
 // A name or value that would not read back as written, or would break the
-// file's structure, is refused rather than written.
+// file's structure, is refused rather than written. The lines are judged by
+// the same parsing that reads them, so that whatever the decoding does (a
+// leading byte-order mark is dropped, for one) cannot turn a key into a
+// comment or a header.
 void requireReadableBack(QStringView section, QStringView key, QStringView value)
 {
-    const QStringView trimmedKey = key.trimmed();
-    const bool sectionOk = !section.trimmed().isEmpty() && !hasLineBreak(section);
-    const bool keyOk = !trimmedKey.isEmpty() && !hasLineBreak(key) && !key.contains(u'=')
-                       && !trimmedKey.startsWith(u';') && !trimmedKey.startsWith(u'[');
-    if (!sectionOk || !keyOk || hasLineBreak(value))
+    const std::optional<QString> readSection = sectionNameOf(headerLineOf(section));
+    const QByteArray keyLine = keyLineText(key, value);
+    const std::optional<KeyLine> readKey = keyLineOf(keyLine);
+    const bool sectionOk = !hasLineBreak(section) && !section.trimmed().isEmpty() && readSection
+                           && *readSection == section.trimmed();
+    const bool keyOk = !hasLineBreak(key) && !hasLineBreak(value) && !sectionNameOf(keyLine) && readKey
+                       && readKey->key == key.trimmed() && readKey->value == value.trimmed();
+    if (!sectionOk || !keyOk)
         throw std::invalid_argument("Settings name or value cannot be stored in a profile file");
 }
 
@@ -127,11 +143,11 @@ QString ProfileFile::readString(QStringView section, QStringView key, const QStr
 void ProfileFile::writeString(QStringView section, QStringView key, QStringView value)
 {
     requireReadableBack(section, key, value);
-    QByteArray keyLine = (key.toString() + u'=' + value.toString()).toUtf8();
+    QByteArray keyLine = keyLineText(key, value);
 
     const std::size_t header = findSection(section);
     if (header == npos) {
-        insertLine(m_lines.size(), (u'[' + section.toString() + u']').toUtf8());
+        insertLine(m_lines.size(), headerLineOf(section));
         insertLine(m_lines.size(), std::move(keyLine));
         return;
     }

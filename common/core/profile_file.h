@@ -38,7 +38,8 @@ public:
     // Replaces the key's line with "key=value", or adds it after the last
     // key of the section, or adds the section at the end of the file.
     // Throws std::invalid_argument for a name or value that could not be
-    // read back as written (line breaks, '=' in a key, ']' in a section).
+    // read back as written (line breaks, '=' in a key, a key that would read
+    // as a comment or a section header).
     void writeString(QStringView section, QStringView key, QStringView value);
 
     // Writes the whole file to a temporary file in the same folder and

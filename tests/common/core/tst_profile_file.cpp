@@ -213,6 +213,9 @@ void TestProfileFile::refusesTextThatWouldNotReadBack_data()
     QTest::newRow("'=' in the key") << "S" << "K=L" << "1";
     QTest::newRow("key that reads as a comment") << "S" << ";K" << "1";
     QTest::newRow("key that reads as a header") << "S" << "[K]" << "1";
+    // Decoding drops a byte-order mark at the start of a line, so this key
+    // would come back as a comment line.
+    QTest::newRow("byte-order mark before a comment key") << "S" << QStringLiteral("\uFEFF; comment") << "1";
     QTest::newRow("blank key") << "S" << "  " << "1";
     QTest::newRow("empty section") << "" << "K" << "1";
 }
