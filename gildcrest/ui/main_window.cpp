@@ -40,6 +40,8 @@ constexpr int kClientWidth = 622;
 constexpr int kToolBarHeight = 33;
 constexpr int kTradePanelHeight = 334;
 constexpr int kStatusBarHeight = 19;
+// As far from the window's right edge as the status bar's hints stand from its left.
+constexpr int kBreakEvenRightMargin = 6;
 
 constexpr int kPriceDecimals = 5;
 constexpr int kMoneyDecimals = 2;
@@ -126,6 +128,13 @@ TfrmMain::TfrmMain(QWidget* parent) : FrameWindow(gildcrest::program(), parent)
     grdSP->setAccessibleName(QStringLiteral("Net profit chart"));
 
     StatusBar = makeStatusBar("StatusBar");
+    // Permanent: the hints that the status bar shows on its left leave it standing.
+    lblBreakEven = new QLabel(StatusBar);
+    lblBreakEven->setObjectName(QStringLiteral("lblBreakEven"));
+    lblBreakEven->setAccessibleName(QStringLiteral("Break-even and return"));
+    lblBreakEven->setContentsMargins(0, 0, kBreakEvenRightMargin, 0);
+    StatusBar->addPermanentWidget(lblBreakEven);
+    showBreakEven({});
 
     buildMenus();
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + client->height() + kStatusBarHeight);
@@ -449,6 +458,10 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::CalcStock()
 {
+    // A recalculation that fails leaves no break-even of earlier inputs on
+    // show: the dashes stay until one succeeds, as the chart stays empty.
+    auto noBreakEven = qScopeGuard([this] { showBreakEven({}); });
+
     const double increment = spreadIncrement(edtSpread->value(), cbSpread->currentText());
     edtTotalSpread->setValue(increment);
 
@@ -480,6 +493,8 @@ void TfrmMain::CalcStock()
         fillChart(chart_, trade, increment, AppFrame::instance().locale());
     }
     grdSP->selectEnteredPriceCell();
+    noBreakEven.dismiss();
+    showBreakEven(breakEven(trade));
 
     AllowPrinting();
     faultReported_ = false;
@@ -660,6 +675,16 @@ void TfrmMain::setFractionText(const QString& text)
     // Set by the program, the text raises no change event.
     const QSignalBlocker quiet(cbSpread);
     cbSpread->setEditText(text);
+}
+
+void TfrmMain::showBreakEven(const BreakEven& figures)
+{
+    const common::LocaleRecord& locale = AppFrame::instance().locale();
+    lblBreakEven->setText(breakEvenText(figures, locale));
+    // The line's dashes and dot read badly aloud; a screen reader gets words.
+    const QString spoken = spokenBreakEvenText(figures, locale);
+    if (lblBreakEven->accessibleDescription() != spoken)
+        lblBreakEven->setAccessibleDescription(spoken);
 }
 
 void TfrmMain::ShowUpdate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "break_even.h"
 #include "frame_window.h"
 #include "update_command.h"
 #include "profit_chart.h"
@@ -91,6 +92,7 @@ private:
                            QLabel* caption);
     void setResetEnabled(bool enabled);
     void setFractionText(const QString& text);
+    void showBreakEven(const BreakEven& figures);
 
     // The state besides the controls.
     TCommissionType buyCommissionType_ = TCommissionType::ctFee;
@@ -139,6 +141,8 @@ private:
     common::NumericEdit* edtTotalSpread = nullptr;
     ChartGrid* grdSP = nullptr;
     QStatusBar* StatusBar = nullptr;
+    // Break-even price and return, at the right of the status bar.
+    QLabel* lblBreakEven = nullptr;
 
     // The menu entries that the window switches on and off.
     QAction* mnuFileReset = nullptr;

@@ -1,3 +1,4 @@
+#include "accessibility_support.h"
 #include "app_frame.h"
 #include "frac_calc.h"
 #include "main_window.h"
@@ -99,6 +100,11 @@ private slots:
     void menus_data();
     void menus();
     void hintsGoToTheStatusBar();
+    void breakEvenAndReturnInTheStatusBar_data();
+    void breakEvenAndReturnInTheStatusBar();
+    void hintsFitBesideTheBreakEven();
+    void aFailedRecalculationShowsNoBreakEven_data();
+    void aFailedRecalculationShowsNoBreakEven();
     void accessibleNames();
     void fractionCalculatorWritesTheBuyPrice();
     void negativeBuyPriceFromTheFractionCalculatorStillRefusesLetters();
@@ -123,6 +129,7 @@ private:
     NumericEdit* field(const char* name) const { return control<NumericEdit>(name); }
     QString text(const char* name) const { return field(name)->text(); }
     QString cell(int column, int row) const { return window->chart().text(column, row); }
+    QString breakEvenText() const { return control<QLabel>("lblBreakEven")->text(); }
     void typeInto(const char* name, const QString& keys);
     void enterExample();
 
@@ -558,6 +565,102 @@ void MainWindowTest::hintsGoToTheStatusBar()
     QVERIFY(control<QToolButton>("btnPrint")->toolTip().isEmpty());
 }
 
+void MainWindowTest::breakEvenAndReturnInTheStatusBar_data()
+{
+    QTest::addColumn<QString>("keys"); // typed from the buy price on, "\t" for Tab, "<" for the Left arrow
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    // The sell fee is earned back as well: (1009.95 + 9.95) / 100.
+    QTest::newRow("fees") << "10\t100\t\t9.95\t12.50\t\t9.95" << "Break-even $10.20 \u00B7 Return 22.78 %"
+                          << "Break-even $10.20, return 22.78 %";
+    // Of every sale 98 % is kept: 1010 / (50 \u00D7 0.98).
+    QTest::newRow("percentage to sell") << "20\t50\t\t10\t22\t<2" << "Break-even $20.61 \u00B7 Return 6.73 %"
+                                        << "Break-even $20.61, return 6.73 %";
+    QTest::newRow("a loss") << "10\t100\t\t9.95\t9\t\t9.95" << "Break-even $10.20 \u00B7 Return -11.87 %"
+                            << "Break-even $10.20, return -11.87 %";
+    QTest::newRow("no shares") << "10\t\t\t9.95\t12.50\t\t9.95" << "Break-even \u2014 \u00B7 Return \u2014"
+                               << "Break-even cannot be computed, return cannot be computed";
+    QTest::newRow("all of the sale to commission") << "10\t100\t\t\t12.50\t<100"
+                                                   << "Break-even \u2014 \u00B7 Return -100.00 %"
+                                                   << "Break-even cannot be computed, return -100.00 %";
+}
+
+void MainWindowTest::breakEvenAndReturnInTheStatusBar()
+{
+    QFETCH(QString, keys);
+    auto* bar = control<QStatusBar>("StatusBar");
+    auto* label = control<QLabel>("lblBreakEven");
+    QCOMPARE(label->parentWidget(), bar);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QVERIFY(label->geometry().right() > bar->width() * 3 / 4); // at the right
+    QCOMPARE(breakEvenText(), "Break-even \u2014 \u00B7 Return \u2014");
+
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('\t'))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (key == QLatin1Char('<'))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        else
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    }
+
+    QTEST(breakEvenText(), "shown");
+    const testsupport::Spoken heard = testsupport::spoken(label);
+    QCOMPARE(heard.name, "Break-even and return");
+    QTEST(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), "spoken");
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void MainWindowTest::hintsFitBesideTheBreakEven()
+{
+    enterExample();
+    QCoreApplication::processEvents(); // the status bar lays out the label's new text
+    auto* bar = control<QStatusBar>("StatusBar");
+    const QString shown = breakEvenText();
+    // The status bar writes its message from 6 px in to 2 px before the label.
+    const int room = control<QLabel>("lblBreakEven")->x() - 2 - 6;
+    const QFontMetrics metrics(bar->font());
+    const auto controls = window->findChildren<QWidget*>();
+    int hints = 0;
+    for (QWidget* hinted : controls) {
+        if (hinted->statusTip().isEmpty())
+            continue;
+        ++hints;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(hinted, &enter);
+        QCOMPARE(bar->currentMessage(), hinted->statusTip());
+        QVERIFY2(metrics.horizontalAdvance(bar->currentMessage()) <= room, qPrintable(bar->currentMessage()));
+        QCOMPARE(breakEvenText(), shown);
+        QVERIFY(control<QLabel>("lblBreakEven")->isVisible());
+    }
+    QVERIFY(hints >= 10);
+}
+
+void MainWindowTest::aFailedRecalculationShowsNoBreakEven_data()
+{
+    QTest::addColumn<QByteArray>("fieldName");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the trade overflows") << QByteArray("edtStockShares") << QString(400, QLatin1Char('9'));
+    QTest::newRow("only the chart overflows") << QByteArray("edtSpread") << "1" + QString(308, QLatin1Char('0'));
+}
+
+void MainWindowTest::aFailedRecalculationShowsNoBreakEven()
+{
+    QFETCH(QByteArray, fieldName);
+    QFETCH(QString, typed);
+    enterExample();
+    QCOMPARE(breakEvenText(), "Break-even $10.20 \u00B7 Return 22.78 %");
+
+    typeInto(fieldName.constData(), typed);
+    QCOMPARE(messages.texts, QStringList{kFaultMessage});
+    QCOMPARE(breakEvenText(), "Break-even \u2014 \u00B7 Return \u2014");
+
+    typeInto(fieldName.constData(), "3");
+    QVERIFY(!cell(4, 1).isEmpty());
+    QVERIFY(breakEvenText().startsWith("Break-even $"));
+}
+
 void MainWindowTest::accessibleNames()
 {
     const std::pair<const char*, const char*> names[] = {
@@ -633,6 +736,7 @@ void MainWindowTest::commaLocale()
     typeInto("edtStockSellCommission", "9,95");
     QCOMPARE(text("edtStockProfit"), "230,10");
     QCOMPARE(cell(4, 1), QString::fromUtf8(" 230,10\u00A0€"));
+    QCOMPARE(breakEvenText(), "Break-even 10,20\u00A0\u20AC \u00B7 Return 22,78 %");
     QVERIFY(messages.texts.isEmpty());
 }
 
