@@ -1,9 +1,18 @@
 #include "chart_grid.h"
 
+#include "app_frame.h"
 #include "fitted_text.h"
+#include "table_text.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -134,6 +143,14 @@ ChartGrid::ChartGrid(QWidget* parent) : QTableWidget(kChartRows, kChartColumns, 
 
     connect(this, &QTableWidget::cellClicked, this, &ChartGrid::cellChosen);
     connect(this, &QTableWidget::currentCellChanged, this, &ChartGrid::cellChosen);
+
+    // One command for the key and the menu entry, so the menu shows the key.
+    copyAction_ = new QAction(QStringLiteral("&Copy Chart"), this);
+    copyAction_->setObjectName(QStringLiteral("mnuChartCopy"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(copyAction_);
+    connect(copyAction_, &QAction::triggered, this, common::AppFrame::instance().guarded([this] { copyChart(); }));
 }
 
 void ChartGrid::showChart(const ProfitChart& chart)
@@ -155,6 +172,53 @@ void ChartGrid::selectEnteredPriceCell()
     const QSignalBlocker quiet(this);
     setCurrentCell(kSelectedCell.row, kSelectedCell.column);
     viewport()->update();
+}
+
+void ChartGrid::copyChart()
+{
+    TextTable rows;
+    for (int row = 0; row < kChartRows; ++row) {
+        QStringList cells;
+        for (int column = 0; column < kChartColumns; ++column)
+            cells << item(row, column)->text();
+        rows << cells;
+    }
+    auto* data = new QMimeData;
+    data->setText(tabSeparatedText(rows));
+    data->setHtml(htmlTableText(rows));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ChartGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The chart's own menu, in place of the window's.
+    showContextMenu(event->globalPos());
+}
+
+void ChartGrid::keyPressEvent(QKeyEvent* event)
+{
+    // The menu key and Shift+F10 open the menu at the selected cell. Where
+    // the platform turns the menu key into a context menu event as well,
+    // that event comes first, and this key then goes to the open menu.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        const QRect cell = visualRect(currentIndex());
+        showContextMenu(viewport()->mapToGlobal(cell.center()));
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void ChartGrid::showContextMenu(const QPoint& globalPos)
+{
+    if (!contextMenu_) {
+        contextMenu_ = new QMenu(this);
+        contextMenu_->setObjectName(QStringLiteral("mnuChartPopup"));
+        contextMenu_->addAction(copyAction_);
+    }
+    contextMenu_->popup(globalPos);
 }
 
 QFont ChartGrid::cellFont(int column, int row) const
