@@ -325,6 +325,9 @@ void TfrmMain::buildMenus()
             {"MnuFile", "N2", QStringLiteral("-")},
             {"MnuFile", "MnuFilePrinterSetup", QStringLiteral("Prin&t Setup...")},
             {"MnuFile", "MnuFilePrint", QStringLiteral("&Print"), {}, false},
+            // The chart takes no Tab, so its own Ctrl+C and menu need a click;
+            // this entry copies it from the keyboard alone.
+            {"MnuFile", "mnuFileCopyChart", QStringLiteral("&Copy Chart")},
             {"MnuFile", "N3", QStringLiteral("-")},
             {"MnuFile", "MnuFileExit", QStringLiteral("E&xit")},
             {"", "mnuInternet", QStringLiteral("&Internet")},
@@ -415,6 +418,7 @@ void TfrmMain::connectHandlers()
         {"MnuFilePrinterSetup", [this] { MnuFilePrinterSetupClick(); }},
         {"MnuFilePrint", [this] { mnuFilePrintClick(); }},
         {"btnPrint", [this] { mnuFilePrintClick(); }},
+        {"mnuFileCopyChart", [this] { grdSP->copyChart(); }},
         {"MnuFileExit", exit},
         {"MnuPopExit", exit},
         {"oxGraphicButton1", exit},

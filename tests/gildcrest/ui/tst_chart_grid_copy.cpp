@@ -42,11 +42,13 @@ private slots:
     void contextMenuEntryCopiesTheChart_data();
     void contextMenuEntryCopiesTheChart();
     void ctrlCInAFieldStillCopiesTheField();
+    void fileMenuCopiesTheChartFromTheKeyboard();
 
 private:
     QTableWidget* grid() const { return window->findChild<QTableWidget*>(QStringLiteral("grdSP")); }
     // The shown texts, row by row.
     QList<QStringList> shownCells() const;
+    void typeTrade();
     void typeTradeAndClickTheChart();
     void verifyClipboardHoldsTheChart();
 
@@ -84,7 +86,7 @@ QList<QStringList> ChartGridCopyTest::shownCells() const
     return rows;
 }
 
-void ChartGridCopyTest::typeTradeAndClickTheChart()
+void ChartGridCopyTest::typeTrade()
 {
     // From the buy price, Tab by Tab; the commission type buttons are passed by.
     for (const QChar key : QStringLiteral("10\t100\t\t9.95\t12.50\t\t9.95")) {
@@ -93,6 +95,11 @@ void ChartGridCopyTest::typeTradeAndClickTheChart()
         else
             QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     }
+}
+
+void ChartGridCopyTest::typeTradeAndClickTheChart()
+{
+    typeTrade();
     const QRect cell = grid()->visualItemRect(grid()->item(3, 2));
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(QApplication::focusWidget(), grid());
@@ -191,6 +198,20 @@ void ChartGridCopyTest::ctrlCInAFieldStillCopiesTheField()
     QTest::keyClick(price, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), "12.50");
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+// Tab never reaches the chart; Alt+F, C copies it with the focus left in a field.
+void ChartGridCopyTest::fileMenuCopiesTheChartFromTheKeyboard()
+{
+    typeTrade();
+    QWidget* field = QApplication::focusWidget();
+    QCOMPARE(field->objectName(), "edtStockSellCommission");
+    QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    verifyClipboardHoldsTheChart();
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 QTEST_MAIN(ChartGridCopyTest)

@@ -519,6 +519,7 @@ void MainWindowTest::menus_data()
     QTest::newRow("reset") << QByteArray("mnuFileReset") << "&Reset" << false;
     QTest::newRow("print setup") << QByteArray("MnuFilePrinterSetup") << "Prin&t Setup..." << true;
     QTest::newRow("print") << QByteArray("MnuFilePrint") << "&Print" << false;
+    QTest::newRow("copy chart") << QByteArray("mnuFileCopyChart") << "&Copy Chart" << true;
     QTest::newRow("exit") << QByteArray("MnuFileExit") << "E&xit" << true;
     QTest::newRow("home page") << QByteArray("mnuInternetWebHome") << "&Home Page" << true;
     QTest::newRow("freeware") << QByteArray("mnuInternetWebSoftware") << "&Freeware Page" << true;
