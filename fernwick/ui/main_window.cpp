@@ -5,6 +5,8 @@
 #include "disclaimer.h"
 #include "exit_watch.h"
 #include "form_parts.h"
+#include "growth_chart_library.h"
+#include "growth_chart_window.h"
 #include "help_viewer.h"
 #include "last_values.h"
 #include "link_label.h"
@@ -13,15 +15,20 @@
 #include "program.h"
 #include "report_printer.h"
 #include "results_report.h"
+#include "results_table.h"
 #include "settings_place.h"
 #include "text_formats.h"
 #include "tool_icons.h"
 #include "window_placement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -283,6 +290,7 @@ void TfrmMain::buildMenus()
             {"File1", "N3", QStringLiteral("-"), {}, true, false},
             {"File1", "mnuFilePrintSetup", QStringLiteral("Prin&t Setup...")},
             {"File1", "mnuFilePrint", QStringLiteral("&Print"), {}, false},
+            {"File1", "mnuFileGrowthChart", QStringLiteral("Growth &Chart ..."), Qt::CTRL | Qt::Key_G},
             {"File1", "N2", QStringLiteral("-")},
             {"File1", "mnuFileExit", QStringLiteral("E&xit")},
             {"", "Internet1", QStringLiteral("&Internet")},
@@ -315,6 +323,7 @@ void TfrmMain::buildMenus()
         {
             {"mnuPop", "mnuPopPrint", QStringLiteral("&Print ..."), {}, false},
             {"mnuPop", "mnuPopReset", QStringLiteral("&Reset"), {}, false},
+            {"mnuPop", "mnuPopGrowthChart", QStringLiteral("Growth &Chart ..."), Qt::CTRL | Qt::Key_G},
             {"mnuPop", "N1", QStringLiteral("-")},
             {"mnuPop", "mnuPopUpdate", QStringLiteral("Check for &Update ...")},
             {"mnuPop", "mnuPopDisclaim", QStringLiteral("&Disclaimer ...")},
@@ -348,6 +357,7 @@ void TfrmMain::connectHandlers()
     const auto print = [this] { Print(); };
     const auto about = [this] { MnuHelpAboutClick(); };
     const auto contents = [this] { MnuHelpContentsClick(); };
+    const auto growthChart = [this] { ShowGrowthChart(); };
     common::connectCommands(this, {
         {"btnUpdate", [this] { ShowUpdate(); }},
         {"mnuHelpUpdate", [this] { ShowUpdate(); }},
@@ -361,6 +371,8 @@ void TfrmMain::connectHandlers()
         {"btnPrint", print},
         {"mnuFilePrint", print},
         {"mnuPopPrint", print},
+        {"mnuFileGrowthChart", growthChart},
+        {"mnuPopGrowthChart", growthChart},
         {"btnPrintSetup", printSetup},
         {"mnuFilePrintSetup", printSetup},
         {"btnExit", exit},
@@ -374,6 +386,15 @@ void TfrmMain::connectHandlers()
         {"mnuPopAbout", about},
     });
     connectLinks();
+
+    // Ctrl+C on the calculation page copies the table, unless an input has
+    // a selection of its own to copy (see eventFilter).
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, frame.guarded([this] {
+        if (nbkMain->currentIndex() == kMathPage)
+            CopyResultsTable();
+    }));
+    for (PictureField* input : {edtCash, edtDebtInterest, edtInvestmentReturn})
+        input->installEventFilter(this);
 }
 
 void TfrmMain::FormCreate()
@@ -411,6 +432,7 @@ void TfrmMain::CalculatePayVsInvest()
         edtInvestment[k]->setValue(years[k].Investment);
         edtDifference[k]->setValue(years[k].Difference);
     }
+    refreshGrowthChart();
     emit recalculated();
 }
 
@@ -436,6 +458,7 @@ void TfrmMain::Reset()
             DisallowPrinting();
             DisallowReset();
         },
+        [this] { refreshGrowthChart(); },
     });
 }
 
@@ -519,14 +542,21 @@ void TfrmMain::mnuFilePrintSetupClick()
     showPrinterSetup();
 }
 
+void TfrmMain::recalculateEditedInput()
+{
+    if (isInput(focusWidget()))
+        CalculatePayVsInvest();
+}
+
+bool TfrmMain::isInput(const QObject* control) const
+{
+    return control && (control == edtCash || control == edtDebtInterest || control == edtInvestmentReturn);
+}
+
 void TfrmMain::Print()
 {
-    // Tool buttons and menus leave the focus where it was, so an input being
-    // edited has not been left yet: without this the page would show the new
-    // input beside the results of the old one.
-    if (QWidget* focused = focusWidget(); focused == edtCash || focused == edtDebtInterest
-                                          || focused == edtInvestmentReturn)
-        CalculatePayVsInvest();
+    // Without this the page would show the new input beside the results of the old one.
+    recalculateEditedInput();
 
     if (!QRPaymentChart)
         QRPaymentChart = std::make_unique<TQRPaymentChart>();
@@ -537,9 +567,7 @@ void TfrmMain::Print()
 
     const common::LocaleRecord& locale = AppFrame::instance().locale();
     const auto money = [&locale](const PictureField* field) { return common::currencyText(field->value(), locale); };
-    const auto rate = [&locale](const PictureField* field) {
-        return common::groupedNumberText(field->value(), 3, locale) + QLatin1Char('%');
-    };
+    const auto rate = [&locale](const PictureField* field) { return printedRate(field->value(), locale); };
     report.qrlblCash->setCaption(money(edtCash));
     report.qrlblInterest->setCaption(rate(edtDebtInterest));
     report.qrlblReturn->setCaption(rate(edtInvestmentReturn));
@@ -551,6 +579,60 @@ void TfrmMain::Print()
         report.lblDiff[k]->setCaption(money(edtDifference[k]));
 
     report.Rep.preview();
+}
+
+void TfrmMain::CopyResultsTable()
+{
+    recalculateEditedInput();
+    const common::LocaleRecord& locale = AppFrame::instance().locale();
+    const auto caption = [this](const char* label) { return findChild<QLabel*>(QLatin1String(label))->text(); };
+    // An input being edited shows what was typed; its value is copied as
+    // the field will show it once left.
+    const auto input = [&locale](const PictureField* field, QStringView picture) {
+        return common::pictureText(field->value(), common::parsePicture(picture), locale).trimmed();
+    };
+    ResultsTable table{
+        {
+            {caption("Label12"), input(edtCash, common::kCashPicture)},
+            {caption("Label6"), input(edtDebtInterest, common::kRatePicture)},
+            {caption("Label14"), input(edtInvestmentReturn, common::kRatePicture)},
+        },
+        {caption("Label1"), caption("Label18"), caption("Label17"), caption("Label13")},
+        {},
+    };
+    for (std::size_t k = 0; k < ProjectionYears; ++k)
+        table.rows.push_back({QString::number(k + 1), edtInvestment[k]->text().trimmed(),
+                              edtDebt[k]->text().trimmed(), edtDifference[k]->text().trimmed()});
+
+    auto* data = new QMimeData;
+    data->setText(tabSeparatedText(table));
+    data->setHtml(htmlTable(table));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TfrmMain::ShowGrowthChart()
+{
+    recalculateEditedInput();
+    if (!frmGrowthChart) {
+        QString failure;
+        const GrowthChartLibrary* library = loadGrowthChartLibrary(failure);
+        if (!library) {
+            AppFrame::instance().showInformation(this, failure);
+            return;
+        }
+        frmGrowthChart = new TfrmGrowthChart(*library, this);
+        frmGrowthChart->move(common::centredOver(frameGeometry(), frmGrowthChart->frameGeometry().size()));
+    }
+    frmGrowthChart->ShowProjection(edtCash->value(), edtDebtInterest->value(), edtInvestmentReturn->value());
+    frmGrowthChart->show();
+    frmGrowthChart->raise();
+    frmGrowthChart->activateWindow();
+}
+
+void TfrmMain::refreshGrowthChart()
+{
+    if (frmGrowthChart && frmGrowthChart->isVisible())
+        frmGrowthChart->ShowProjection(edtCash->value(), edtDebtInterest->value(), edtInvestmentReturn->value());
 }
 
 void TfrmMain::SaveValuesAtExit()
@@ -578,6 +660,17 @@ void TfrmMain::FormClose()
 {
     help().quit();
     SaveValuesAtExit();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+C in an input with selected text copies that text, as in any
+    // field; with nothing selected the key is left to the page's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && isInput(watched)
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)
+        && !static_cast<PictureField*>(watched)->hasSelectedText())
+        return true;
+    return FrameWindow::eventFilter(watched, event);
 }
 
 bool TfrmMain::event(QEvent* event)

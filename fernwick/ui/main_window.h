@@ -25,6 +25,7 @@ class PictureField;
 namespace fernwick {
 
 class TQRPaymentChart;
+class TfrmGrowthChart;
 
 // The debt-versus-investment calculator: an introduction page and a page
 // with the three inputs above ten years of results, recalculated whenever an
@@ -55,6 +56,10 @@ public:
     void Exit();
     void mnuFilePrintSetupClick();
     void Print();
+    // Copies the inputs and the ten years, as the page shows them, to the clipboard.
+    void CopyResultsTable();
+    // Opens the growth chart window, or brings it to the front, showing the current inputs.
+    void ShowGrowthChart();
     // Opens the update wizard; the window's update check keeps its results for the run.
     void ShowUpdate();
     common::UpdateCommand& updateCommand() { return updateCommand_; }
@@ -65,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -73,12 +79,20 @@ private:
     void buildMenus();
     void connectHandlers();
     void FormClose() override;
+    // Tool buttons, menus and keys leave the focus where it was: an input
+    // being edited has not been left, and its results are still the old ones.
+    void recalculateEditedInput();
+    bool isInput(const QObject* control) const;
+    // The open chart follows every new calculation.
+    void refreshGrowthChart();
 
     SettingsFiles settingsFiles_;
     bool valuesRead_ = false;
     QSet<const common::PictureField*> enteredByUser_;
     // Made on the first print: most runs never print, and start-up stays short.
     std::unique_ptr<TQRPaymentChart> QRPaymentChart;
+    // Made when first asked for, with the chart library it loads.
+    TfrmGrowthChart* frmGrowthChart = nullptr;
 
     // Tool bar.
     QToolButton* btnPrint = nullptr;

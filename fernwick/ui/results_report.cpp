@@ -1,6 +1,7 @@
 #include "results_report.h"
 
 #include "program.h"
+#include "text_formats.h"
 #include "web_addresses.h"
 
 using common::LabelLayout;
@@ -46,6 +47,11 @@ QString makerAddress()
 }
 
 } // namespace
+
+QString printedRate(double ratePercent, const common::LocaleRecord& locale)
+{
+    return common::groupedNumberText(ratePercent, 3, locale) + QLatin1Char('%');
+}
 
 TQRPaymentChart::TQRPaymentChart()
 {

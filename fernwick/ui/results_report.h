@@ -1,12 +1,16 @@
 #pragma once
 
 #include "band_report.h"
+#include "locale_record.h"
 #include "projection.h"
 #include "report_elements.h"
 
 #include <array>
 
 namespace fernwick {
+
+// A rate as the printed pages show it: three decimals, grouped, then "%".
+QString printedRate(double ratePercent, const common::LocaleRecord& locale);
 
 // The printed results: the three inputs and the ten years of the main
 // window under a title, above a footer with the product line, the print
