@@ -664,12 +664,33 @@ void TfrmMain::FormClose()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // Ctrl+C in an input with selected text copies that text, as in any
-    // field; with nothing selected the key is left to the page's shortcut.
-    if (event->type() == QEvent::ShortcutOverride && isInput(watched)
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)
-        && !static_cast<PictureField*>(watched)->hasSelectedText())
-        return true;
+    // Ctrl+C in an input copies the text the user selected there, as in any
+    // field. The whole value that entering a field selects was not chosen by
+    // the user, so there, as with nothing selected, the key copies the table.
+    if (isInput(watched)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            selectedByUser_ = nullptr;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            selectedByUser_ = watched;
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers().testFlag(Qt::ShiftModifier) || key->matches(QKeySequence::SelectAll))
+                selectedByUser_ = watched;
+            break;
+        }
+        case QEvent::ShortcutOverride:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)
+                && !(selectedByUser_ == watched && static_cast<PictureField*>(watched)->hasSelectedText()))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
     return FrameWindow::eventFilter(watched, event);
 }
 

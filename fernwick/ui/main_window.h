@@ -89,6 +89,9 @@ private:
     SettingsFiles settingsFiles_;
     bool valuesRead_ = false;
     QSet<const common::PictureField*> enteredByUser_;
+    // The input whose selection the user made (mouse, Shift+keys, select
+    // all), rather than the one entering it made.
+    const QObject* selectedByUser_ = nullptr;
     // Made on the first print: most runs never print, and start-up stays short.
     std::unique_ptr<TQRPaymentChart> QRPaymentChart;
     // Made when first asked for, with the chart library it loads.

@@ -167,20 +167,44 @@ void FernwickClipboardTest::selectedTextInAnInputIsCopiedAsItIs()
 {
     openWindow();
     enterInputs(QStringLiteral("1000\t18\t7"));
-    // Back to the debt interest: entering a field selects its whole value.
+    // Back to the debt interest: entering a field selects its whole value,
+    // which the user did not choose, so the key still copies the table.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), field(QStringLiteral("edtDebtInterest")));
-    QVERIFY(field(QStringLiteral("edtDebtInterest"))->hasSelectedText());
+    auto* interest = field(QStringLiteral("edtDebtInterest"));
+    QCOMPARE(QApplication::focusWidget(), interest);
+    QVERIFY(interest->hasSelectedText());
     pressCtrlC();
-    QCOMPARE(QApplication::clipboard()->text(), field(QStringLiteral("edtDebtInterest"))->selectedText());
+    QCOMPARE(plainRows().size(), 15);
+    QCOMPARE(plainRows()[1], QStringList({"Annual Interest on Your Debt", "18.0000"}));
+
+    // A selection made with Shift and the arrows is the field's to copy.
+    QTest::keyClick(interest, Qt::Key_Home);
+    QTest::keyClick(interest, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(interest, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(interest->hasSelectedText());
+    pressCtrlC();
+    QCOMPARE(QApplication::clipboard()->text(), interest->selectedText());
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
+
+    // So is all of it, chosen with Ctrl+A.
+    QTest::keyClick(interest, Qt::Key_A, Qt::ControlModifier);
+    pressCtrlC();
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("18.0000")));
     QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
 
     // Nothing selected: the key is the page's again.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(interest, Qt::Key_End);
     pressCtrlC();
     QCOMPARE(plainRows().size(), 15);
-    QCOMPARE(plainRows()[1], QStringList({"Annual Interest on Your Debt", "18.0000"}));
+
+    // Leaving and coming back by Tab selects the value anew, not by the user.
+    QTest::keyClick(interest, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(interest, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), interest);
+    QVERIFY(interest->hasSelectedText());
+    pressCtrlC();
+    QCOMPARE(plainRows().size(), 15);
 }
 
 void FernwickClipboardTest::editedInputIsRecalculatedFirst()
