@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clipboard_table.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,11 +18,8 @@ struct ResultsTable {
     std::vector<QStringList> rows;
 };
 
-// One line per input (caption, tab, value), an empty line, the headings and
-// the rows, cells parted by tabs: what a spreadsheet pastes as a table.
-QString tabSeparatedText(const ResultsTable& table);
-
-// The same lines as one HTML table, every text escaped.
-QString htmlTable(const ResultsTable& table);
+// One row per input (caption, value), an empty row, the headings and the
+// rows: what a spreadsheet pastes as the page's table.
+common::ClipboardTable clipboardRows(const ResultsTable& table);
 
 } // namespace fernwick

@@ -605,8 +605,9 @@ void TfrmMain::CopyResultsTable()
                               edtDebt[k]->text().trimmed(), edtDifference[k]->text().trimmed()});
 
     auto* data = new QMimeData;
-    data->setText(tabSeparatedText(table));
-    data->setHtml(htmlTable(table));
+    const common::ClipboardTable rows = clipboardRows(table);
+    data->setText(common::tabSeparatedText(rows));
+    data->setHtml(common::htmlTableText(rows));
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -1,8 +1,8 @@
 #include "chart_grid.h"
 
 #include "app_frame.h"
+#include "clipboard_table.h"
 #include "fitted_text.h"
-#include "table_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -176,16 +176,16 @@ void ChartGrid::selectEnteredPriceCell()
 
 void ChartGrid::copyChart()
 {
-    TextTable rows;
+    common::ClipboardTable rows;
     for (int row = 0; row < kChartRows; ++row) {
         QStringList cells;
         for (int column = 0; column < kChartColumns; ++column)
             cells << item(row, column)->text();
-        rows << cells;
+        rows.push_back({cells});
     }
     auto* data = new QMimeData;
-    data->setText(tabSeparatedText(rows));
-    data->setHtml(htmlTableText(rows));
+    data->setText(common::tabSeparatedText(rows));
+    data->setHtml(common::htmlTableText(rows));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
