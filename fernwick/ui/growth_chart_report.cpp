@@ -2,48 +2,24 @@
 
 #include "growth_chart_library.h"
 #include "program.h"
-#include "web_addresses.h"
+#include "report_page_parts.h"
 
 using common::LabelLayout;
 using common::LabelSizing;
 using common::ReportBand;
 using common::ReportDateTime;
-using common::ReportFont;
 using common::ReportLabel;
-using common::ReportRule;
 using common::TextAlignment;
 
 namespace fernwick {
 
 namespace {
 
-// The results page's fonts and rules, so that the two pages look alike.
-const ReportFont kTitleFont{QStringLiteral("Arial"), 27, true};
-const ReportFont kHeadingFont{QStringLiteral("Arial"), 13, true};
-const ReportFont kValueFont{QStringLiteral("Arial"), 13, false};
-const ReportFont kFooterFont{QStringLiteral("Arial"), 11, false};
+using namespace page_parts;
 
-constexpr double kRuleLeft = 30;
-constexpr double kRuleWidth = 735;
 // Short enough for the title, the chart and the footer to fit on a page
 // turned to landscape too.
 constexpr double kChartHeight = 520;
-
-ReportLabel& label(ReportBand& band, QRectF box, const ReportFont& font, TextAlignment alignment,
-                   const QString& text = {})
-{
-    return band.add<ReportLabel>(LabelLayout{box, font, alignment, LabelSizing::AutoSize}, text);
-}
-
-void rule(ReportBand& band, double top)
-{
-    band.add<ReportRule>(QRectF(kRuleLeft, top, kRuleWidth, 4));
-}
-
-QString makerAddress()
-{
-    return QString::fromUtf16(common::kMakerHost);
-}
 
 } // namespace
 

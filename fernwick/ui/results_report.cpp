@@ -1,50 +1,26 @@
 #include "results_report.h"
 
 #include "program.h"
+#include "report_page_parts.h"
 #include "text_formats.h"
-#include "web_addresses.h"
 
 using common::LabelLayout;
 using common::LabelSizing;
 using common::ReportBand;
 using common::ReportDateTime;
 using common::ReportFont;
-using common::ReportLabel;
-using common::ReportRule;
 using common::TextAlignment;
 
 namespace fernwick {
 
 namespace {
 
-// Every element is placed in report units from its band's top-left corner.
-const ReportFont kTitleFont{QStringLiteral("Arial"), 27, true};
-const ReportFont kSubtitleFont{QStringLiteral("Arial"), 15, true};
-const ReportFont kHeadingFont{QStringLiteral("Arial"), 13, true};
-const ReportFont kValueFont{QStringLiteral("Arial"), 13, false};
-const ReportFont kFooterFont{QStringLiteral("Arial"), 11, false};
+using namespace page_parts;
 
-constexpr double kRuleLeft = 30;
-constexpr double kRuleWidth = 735;
+const ReportFont kSubtitleFont{QStringLiteral("Arial"), 15, true};
 
 const QString kMoneyPlaceholder = QStringLiteral("$##,###,###.##");
 const QString kRatePlaceholder = QStringLiteral("###.##%");
-
-ReportLabel& label(ReportBand& band, QRectF box, const ReportFont& font, TextAlignment alignment, const QString& text,
-                   LabelSizing sizing = LabelSizing::AutoSize)
-{
-    return band.add<ReportLabel>(LabelLayout{box, font, alignment, sizing}, text);
-}
-
-void rule(ReportBand& band, double top)
-{
-    band.add<ReportRule>(QRectF(kRuleLeft, top, kRuleWidth, 4));
-}
-
-QString makerAddress()
-{
-    return QString::fromUtf16(common::kMakerHost);
-}
 
 } // namespace
 
