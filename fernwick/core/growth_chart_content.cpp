@@ -44,6 +44,12 @@ GrowthChartContent growthChartContent(double cash, double debtInterest, double i
     content.axisHigh = scale.high;
     for (const double mark : scale.marks())
         content.axisMarks.emplace_back(mark, common::currencyText(mark, locale));
+
+    const auto money = [&locale](double amount) { return common::currencyText(amount, locale); };
+    content.summary = QStringLiteral("Over %1 years the investment goes from %2 to %3 and the debt from %4 to %5.")
+                          .arg(QString::number(ProjectionYears), money(content.investment.front()),
+                               money(content.investment.back()), money(content.debt.front()),
+                               money(content.debt.back()));
     return content;
 }
 

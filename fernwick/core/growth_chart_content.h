@@ -27,6 +27,8 @@ struct GrowthChartContent {
     double axisLow = 0;
     double axisHigh = 0;
     std::vector<std::pair<double, QString>> axisMarks; // value, text; lowest first
+    // The chart in one sentence, for a screen reader.
+    QString summary;
 };
 
 // The chart of the projection for these inputs. Throws as the projection does.

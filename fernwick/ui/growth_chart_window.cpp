@@ -37,6 +37,9 @@ TfrmGrowthChart::TfrmGrowthChart(const GrowthChartLibrary& library, QWidget* par
 
     chvGrowth = library_.makeView(this);
     chvGrowth->setFocusPolicy(Qt::NoFocus);
+    chvGrowth->setObjectName(QStringLiteral("chvGrowth"));
+    // A drawing says nothing to a screen reader; its description does.
+    chvGrowth->setAccessibleName(kGrowthChartName.toString());
     btnPrint = new QPushButton(QStringLiteral("&Print..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnPrint->setToolTip(QStringLiteral("Print the chart (Ctrl+P)"));
@@ -71,6 +74,7 @@ void TfrmGrowthChart::ShowProjection(double cash, double debtInterest, double in
     debtInterest_ = debtInterest;
     investmentReturn_ = investmentReturn;
     library_.show(chvGrowth, content_);
+    chvGrowth->setAccessibleDescription(content_.summary);
 }
 
 void TfrmGrowthChart::Print()

@@ -31,6 +31,7 @@ private slots:
     void axisHoldsEveryAmountAndZero();
     void axisTextsAreTheLocalesCurrency_data();
     void axisTextsAreTheLocalesCurrency();
+    void summaryNamesBothEnds();
 };
 
 void TestGrowthChartContent::yearZeroIsTheCashThenTheProjection_data()
@@ -118,6 +119,13 @@ void TestGrowthChartContent::axisTextsAreTheLocalesCurrency()
     const auto& record = locale == QLatin1String("de_DE") ? testsupport::germanLocale() : testsupport::usLocale();
 
     QTEST(markTexts(growthChartContent(cash, 18, 7, record)), "texts");
+}
+
+void TestGrowthChartContent::summaryNamesBothEnds()
+{
+    QCOMPARE(growthChartContent(1000, 18, 7, testsupport::usLocale()).summary,
+             "Over 10 years the investment goes from $1,000.00 to $1,967.15 and the debt from $1,000.00 "
+             "to $5,233.84.");
 }
 
 QTEST_APPLESS_MAIN(TestGrowthChartContent)

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -297,6 +298,15 @@ void FernwickGrowthChartTest::drawsTheProjectionOfTheTypedInputs()
     QCOMPARE(drawn.amountLow, -4000.0);
     QCOMPARE(drawn.amountHigh, 6000.0);
     QCOMPARE(drawn.legend, QStringList({"Difference", "Investment", "Debt"}));
+
+    // What a screen reader says of the drawing.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(
+        chartWindow()->findChild<QWidget*>(QStringLiteral("chvGrowth")));
+    QVERIFY(chart);
+    QCOMPARE(chart->text(QAccessible::Name), "Growth Chart");
+    QCOMPARE(chart->text(QAccessible::Description),
+             "Over 10 years the investment goes from $1,000.00 to $1,967.15 and the debt from $1,000.00 to "
+             "$5,233.84.");
 }
 
 void FernwickGrowthChartTest::followsTheInputsWhileOpenAndWhenOpenedAgain()
