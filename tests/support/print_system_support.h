@@ -131,6 +131,28 @@ inline std::optional<PrintJob> endedJob(int id)
     }
 }
 
+// The one job submitted since `before`, as CUPS completed it. Empty, with
+// `problem` saying what went wrong, when there was not exactly one job or
+// it ended otherwise.
+inline std::optional<PrintJob> onlyJobCompletedAfter(int before, QString& problem)
+{
+    const QList<PrintJob> jobs = jobsAfter(before);
+    if (jobs.size() != 1) {
+        problem = QStringLiteral("%1 jobs were submitted, not one").arg(jobs.size());
+        return std::nullopt;
+    }
+    const std::optional<PrintJob> job = endedJob(jobs.first().id);
+    if (!job) {
+        problem = QStringLiteral("CUPS no longer knows job %1").arg(jobs.first().id);
+        return std::nullopt;
+    }
+    if (job->state != IPP_JSTATE_COMPLETED) {
+        problem = QStringLiteral("job %1 ended in state %2, not completed").arg(job->id).arg(int(job->state));
+        return std::nullopt;
+    }
+    return job;
+}
+
 // The document the program handed to CUPS for the job, as CUPS keeps it.
 inline QString spooledDocument(int jobId)
 {

@@ -196,11 +196,9 @@ void CupsPrintingTest::printsThePreviewedReportToTheDefaultQueue()
     QVERIFY(!preview(report, [&] { perform(print); }));
     QVERIFY(messages_.texts.isEmpty());
 
-    const QList<PrintJob> jobs = jobsAfter(before);
-    QCOMPARE(jobs.size(), 1);
-    const std::optional<PrintJob> job = endedJob(jobs.first().id);
-    QVERIFY(job);
-    QCOMPARE(job->state, IPP_JSTATE_COMPLETED);
+    QString problem;
+    const std::optional<PrintJob> job = onlyJobCompletedAfter(before, problem);
+    QVERIFY2(job, qPrintable(problem));
     QCOMPARE(job->queue, kTestQueue);
     QCOMPARE(job->title, report.report.title);
 
@@ -392,11 +390,9 @@ void CupsPrintingTest::setupChoiceIsThePaperOfTheNextReport()
         QVERIFY2(page.width() > page.height(), qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
         perform(QStringLiteral("bbPrint"));
     }));
-    const QList<PrintJob> jobs = jobsAfter(before);
-    QCOMPARE(jobs.size(), 1);
-    const std::optional<PrintJob> job = endedJob(jobs.first().id);
-    QVERIFY(job);
-    QCOMPARE(job->state, IPP_JSTATE_COMPLETED);
+    QString problem;
+    const std::optional<PrintJob> job = onlyJobCompletedAfter(before, problem);
+    QVERIFY2(job, qPrintable(problem));
     const QSizeF a5 = pointsOf(printer.pageLayout());
     QVERIFY(a5.width() > a5.height());
     // Submitted as the user sees it: an A5 page across.
@@ -421,11 +417,9 @@ void CupsPrintingTest::pagesLaidOutBeforeThereWasAPrinterKeepTheirPaper()
     const int before = newestJobId();
     TestReport report(kOnePage);
     QVERIFY(!preview(report, [&] { perform(QStringLiteral("bbPrint")); }, letter));
-    const QList<PrintJob> jobs = jobsAfter(before);
-    QCOMPARE(jobs.size(), 1);
-    const std::optional<PrintJob> job = endedJob(jobs.first().id);
-    QVERIFY(job);
-    QCOMPARE(job->state, IPP_JSTATE_COMPLETED);
+    QString problem;
+    const std::optional<PrintJob> job = onlyJobCompletedAfter(before, problem);
+    QVERIFY2(job, qPrintable(problem));
     // It prints on that paper, as it was previewed, rather than cut off by another.
     const QString spooled = spooledDocument(job->id);
     QVERIFY(samePaperSize(pdfInfo(spooled).pageSize, pointsOf(letter)));

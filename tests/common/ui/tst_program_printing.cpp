@@ -146,11 +146,9 @@ void ProgramPrintingTest::printedPageReachesThePrinter()
     QVERIFY2(!driver.leftOpen, "a successful print closes the preview");
     QVERIFY(messages_.texts.isEmpty());
 
-    const QList<PrintJob> jobs = jobsAfter(before);
-    QCOMPARE(jobs.size(), 1);
-    const std::optional<PrintJob> job = endedJob(jobs.first().id);
-    QVERIFY(job);
-    QCOMPARE(job->state, IPP_JSTATE_COMPLETED);
+    QString problem;
+    const std::optional<PrintJob> job = onlyJobCompletedAfter(before, problem);
+    QVERIFY2(job, qPrintable(problem));
     QCOMPARE(job->queue, kTestQueue);
     QCOMPARE(job->title, case_.jobTitle);
 

@@ -380,11 +380,9 @@ void FernwickGrowthChartTest::printedPageReachesThePrinter()
     QCOMPARE(caption, QStringLiteral("Print Preview - Fernwick, 1.0.00"));
     QVERIFY(messages_.texts.isEmpty());
 
-    const QList<PrintJob> jobs = jobsAfter(before);
-    QCOMPARE(jobs.size(), 1);
-    const std::optional<PrintJob> job = endedJob(jobs.first().id);
-    QVERIFY(job);
-    QCOMPARE(job->state, IPP_JSTATE_COMPLETED);
+    QString jobProblem;
+    const std::optional<PrintJob> job = onlyJobCompletedAfter(before, jobProblem);
+    QVERIFY2(job, qPrintable(jobProblem));
     QCOMPARE(job->title, QStringLiteral("Fernwick Growth Chart"));
 
     // The page as the program submitted it: the inputs, the legend, both
