@@ -119,9 +119,7 @@ private:
 QWidget* makeView(QWidget* parent)
 {
     auto* view = new QChartView(new GrowthChart(kScreenTextPixels), parent);
-    view->setObjectName(QStringLiteral("chvGrowth"));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(QStringLiteral("Growth chart"));
     return view;
 }
 
